@@ -1,0 +1,76 @@
+#pragma once
+// The small interfaces through which the game cores reach the clock, randomness and the
+// user. Each has a Qt implementation in common_qt/ and a scripted fake in tests/support/.
+// Every text crossing these interfaces is UTF-8.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Types.h"
+
+namespace common {
+
+// Seconds since midnight with a fraction, as a 32-bit float like the old timer.
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual float now() = 0;
+  // Blocking pause (used by the animations between steps).
+  virtual void sleepMs(int ms) = 0;
+};
+
+// Uniform numbers in [0, 1), reseeded from the clock.
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+  virtual void seed(float clockValue) = 0;
+  virtual float next() = 0;
+};
+
+enum class Icon { None, Information, Question, Warning, Error };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct FileDialogOptions {
+  std::string title;
+  // Filter in the old "Description (*.ext)|*.ext" form.
+  std::string filter;
+  std::string initialPath;
+  std::string defaultExtension;
+  bool overwritePrompt = false;
+  bool mustExist = false;
+};
+
+class IDialogs {
+ public:
+  virtual ~IDialogs() = default;
+  // A carriage return is the line break inside a message.
+  virtual Answer message(const std::string& text, const std::string& title, Icon icon,
+                         Buttons buttons = Buttons::Ok) = 0;
+  virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                           const std::string& initial) = 0;
+  virtual std::optional<std::string> openFile(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> saveFile(const FileDialogOptions& options) = 0;
+  virtual std::optional<Rgb> chooseColor(Rgb preset) = 0;
+  // The default beep.
+  virtual void beep() = 0;
+};
+
+// WAV effects stored inside the executable, played asynchronously; a new sound replaces
+// the one playing. play() returns false when the sound cannot be played.
+class ISound {
+ public:
+  virtual ~ISound() = default;
+  virtual bool play(const std::string& name, const std::string& type) = 0;
+  virtual void stop() = 0;
+};
+
+// Lets pending window events run during long operations on the interface thread.
+class IEventPump {
+ public:
+  virtual ~IEventPump() = default;
+  virtual void processEvents() = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,114 @@
+#include "common_qt/QtServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+
+#include "common_qt/Surface.h"
+
+namespace common {
+
+float QtClock::now() {
+  const QTime t = QTime::currentTime();
+  return static_cast<float>(t.msecsSinceStartOfDay() / 1000.0);
+}
+
+void QtClock::sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+void QtEventPump::processEvents() { QCoreApplication::processEvents(); }
+
+QString messageText(const std::string& text) {
+  QString s = QString::fromUtf8(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+QString qtFilter(const std::string& oldFilter) {
+  const QStringList parts = QString::fromUtf8(oldFilter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    QString desc = parts[i];
+    // Qt reads the patterns from the parentheses; keep the description and state them.
+    const int paren = desc.indexOf('(');
+    if (paren >= 0) desc = desc.left(paren).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(desc, patterns);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+Answer QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QString::fromUtf8(title));
+  box.setText(messageText(text));
+  switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& initial) {
+  bool ok = false;
+  const QString s = QInputDialog::getText(parent_, QString::fromUtf8(title), messageText(prompt),
+                                          QLineEdit::Normal, QString::fromUtf8(initial), &ok);
+  if (!ok) return std::nullopt;
+  return s.toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& o) {
+  QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!o.initialPath.empty()) dlg.selectFile(QString::fromUtf8(o.initialPath));
+  if (!o.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromUtf8(o.defaultExtension));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  return dlg.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& o) {
+  QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  if (!o.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!o.initialPath.empty()) dlg.selectFile(QString::fromUtf8(o.initialPath));
+  if (!o.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromUtf8(o.defaultExtension));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  return dlg.selectedFiles().first().toStdString();
+}
+
+std::optional<Rgb> QtDialogs::chooseColor(Rgb preset) {
+  const QColor c = QColorDialog::getColor(toQColor(preset), parent_);
+  if (!c.isValid()) return std::nullopt;
+  return fromQColor(c);
+}
+
+void QtDialogs::beep() { QApplication::beep(); }
+
+}  // namespace common

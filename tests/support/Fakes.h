@@ -1,0 +1,118 @@
+#pragma once
+// Scripted stand-ins for the services of common/Services.h.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Services.h"
+
+namespace testing_support {
+
+// Returns a fixed time, optionally advancing by a step at every reading.
+class FakeClock : public common::IClock {
+ public:
+  explicit FakeClock(float start = 36000.0f, float step = 0.0f) : t_(start), step_(step) {}
+  float now() override {
+    const float v = t_;
+    t_ += step_;
+    return v;
+  }
+  void sleepMs(int ms) override {
+    slept_ += ms;
+    t_ += static_cast<float>(ms) / 1000.0f;
+  }
+  void set(float t) { t_ = t; }
+  void advance(float s) { t_ += s; }
+  void setStep(float s) { step_ = s; }
+  int sleptMs() const { return slept_; }
+
+ private:
+  float t_;
+  float step_;
+  int slept_ = 0;
+};
+
+// Replays the given numbers, then continues with a seeded deterministic generator.
+class ScriptedRandom : public common::IRandom {
+ public:
+  explicit ScriptedRandom(std::vector<float> script = {}, unsigned seed = 1) : script_(script.begin(), script.end()), state_(seed) {}
+  void seed(float) override { ++seeds_; }
+  float next() override;
+  void push(float v) { script_.push_back(v); }
+  int seeds() const { return seeds_; }
+
+ private:
+  std::deque<float> script_;
+  unsigned long long state_;
+  int seeds_ = 0;
+};
+
+struct ShownMessage {
+  std::string text;
+  std::string title;
+  common::Icon icon;
+  common::Buttons buttons;
+};
+
+class FakeDialogs : public common::IDialogs {
+ public:
+  common::Answer message(const std::string& text, const std::string& title, common::Icon icon,
+                         common::Buttons buttons) override;
+  std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                   const std::string& initial) override;
+  std::optional<std::string> openFile(const common::FileDialogOptions& options) override;
+  std::optional<std::string> saveFile(const common::FileDialogOptions& options) override;
+  std::optional<common::Rgb> chooseColor(common::Rgb preset) override;
+  void beep() override { ++beeps; }
+
+  // Scripted answers, consumed in order; a message with no scripted answer gets Ok/Yes.
+  std::deque<common::Answer> answers;
+  std::deque<std::optional<std::string>> inputs;
+  std::deque<std::optional<std::string>> files;
+  std::deque<std::optional<common::Rgb>> colors;
+
+  std::vector<ShownMessage> messages;
+  std::vector<std::string> prompts;
+  std::vector<common::FileDialogOptions> fileDialogs;
+  int beeps = 0;
+};
+
+class FakeSound : public common::ISound {
+ public:
+  bool play(const std::string& name, const std::string& type) override {
+    played.push_back(type + "/" + name);
+    return !fail;
+  }
+  void stop() override { ++stops; }
+  std::vector<std::string> played;
+  int stops = 0;
+  bool fail = false;
+};
+
+class FakeEventPump : public common::IEventPump {
+ public:
+  void processEvents() override {
+    ++calls;
+    if (onEvents) onEvents();
+  }
+  int calls = 0;
+  std::function<void()> onEvents;
+};
+
+// A fresh empty folder under the system's temporary folder, removed on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace testing_support
