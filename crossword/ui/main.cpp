@@ -1,15 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
+#include "common/Files.h"
 #include "common_qt/AppSetup.h"
+#include "crossword/ui/Rovavevu.h"
 
 int main(int argc, char** argv) {
   common::prepareEnvironment();
   QApplication app(argc, argv);
   common::installTranslations(app);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("Rovavevu"));
-  w.resize(640, 480);
-  w.show();
+  rovavevu::Rovavevu janela(common::executableDir());
+  // Without a window manager a maximise request is not honoured: cover the screen.
+  janela.setGeometry(janela.screen()->availableGeometry());
+  janela.showMaximized();
   return app.exec();
 }

@@ -1,0 +1,50 @@
+#pragma once
+// The crossword generator: draws words, interlocks them on Grade and renumbers them in
+// reading order. Pure over the state: randomness, clock, progress display and event
+// processing come in from outside.
+#include <vector>
+
+#include "common/Services.h"
+#include "crossword/core/Estado.h"
+
+namespace rovavevu {
+
+// What the generator shows in the progress dialog while it works.
+class ICriando {
+ public:
+  virtual ~ICriando() = default;
+  virtual int valorProgresso() const = 0;
+  virtual void definirProgresso(int valor) = 0;
+  virtual void exibirQuadro(int quadro) = 0;  // animation frame 0, 1 or 2
+};
+
+enum class ResultadoTentativa { Concluida, Cancelada, Reiniciar };
+
+struct ServicosGeracao {
+  common::IRandom& random;
+  common::IClock& clock;
+  ICriando& criando;
+  common::IEventPump& eventos;
+};
+
+struct EstatisticaGeracao {
+  int sorteios = 0;         // record draws over all words
+  int reiniciosRapidos = 0;  // restarts because no record left could fit the grid
+};
+
+// One attempt (steps 7 to 11 of the procedure): resets the slots and grids, seeds the
+// random source from the clock and lays the 26 words. Cancellation is read from
+// estado.CancelarCriacao at every tick. Returns Reiniciar when a word found no place
+// within 31 ticks, or at once when every record still available has already failed on
+// the current grid (the scans are deterministic, so waiting could not help).
+ResultadoTentativa tentarCruzada(Estado& estado, const std::vector<RegistroPalavra>& fonte,
+                                 ServicosGeracao servicos, EstatisticaGeracao* estatistica = nullptr);
+
+// Renumbers the 26 slots in the reading order of their leading marker cells and trims
+// every clue. Grade itself keeps the old marker values.
+void ReorganizarIdentificadores(Estado& estado);
+
+// Places word n (slots already set) on Grade: the two marker cells and its letters.
+void colocarPalavra(Estado& estado, int n);
+
+}  // namespace rovavevu

@@ -1,0 +1,97 @@
+#include "crossword/draw/Tabuleiro.h"
+
+#include "common_qt/Surface.h"
+#include "crossword/draw/Arte.h"
+
+namespace rovavevu {
+
+using common::blit;
+using common::fillBox;
+using common::isTrue;
+using common::line;
+using common::outlineBox;
+using common::paletteQColor;
+using common::RasterOp;
+
+Tabuleiro::Tabuleiro()
+    : picture1(common::newSurface(kLarguraTabuleiro, kAlturaTabuleiro, common::paletteColor(7))),
+      picture2(arte().caderno.copy()),
+      picture5(common::newSurface(16, 16, common::rgb(255, 255, 200))) {}
+
+void definirCorFundo(Tabuleiro& t, common::Rgb cor) { t.picture5.fill(common::toQColor(cor)); }
+
+void ConstruirCruzada(Estado& e, Tabuleiro& t) {
+  QImage& img = t.picture1;
+  // Column by column, so that later cells cover the shadows of the cells above and to
+  // the left: only the outer edges of each group of letters keep a shadow.
+  for (int x = 1; x <= kColunas; ++x)
+    for (int y = 1; y <= kLinhas; ++y) {
+      if (e.Grade[x][y] <= kPalavras) continue;
+      fillBox(img, 16 * x - 14, 16 * y - 14, 16 * x + 2, 16 * y + 1, paletteQColor(8));
+      fillBox(img, 16 * x - 16, 16 * y - 16, 16 * x, 16 * y, paletteQColor(15));
+      outlineBox(img, 16 * x - 16, 16 * y - 16, 16 * x, 16 * y, paletteQColor(0));
+    }
+  const QColor claro = paletteQColor(e.CorLetra);
+  const QColor escuro = paletteQColor(e.CorLetra - 8);
+  const QImage& faixa = arte().faixa;
+  for (int n = 1; n <= kPalavras; ++n) {
+    const int p = e.Coluna[n], r = e.Linha[n];
+    const int fx = 10 * (n - 1);
+    if (isTrue(e.Horizontal[n])) {
+      blit(img, 16 * p - 29, 16 * r - 13, faixa, fx, kLinhaIdentificadorTabuleiro, 10, 11);
+      t.image2[n].x = 16 * p - 32;
+      t.image2[n].y = 16 * r - 16;
+      line(img, 16 * p - 17, 16 * r - 11, 16 * p - 17, 16 * r - 4, escuro);
+      line(img, 16 * p - 18, 16 * r - 12, 16 * p - 18, 16 * r - 3, claro);
+      line(img, 16 * p - 19, 16 * r - 11, 16 * p - 19, 16 * r - 4, escuro);
+    } else {
+      blit(img, 16 * p - 11, 16 * r - 30, faixa, fx, kLinhaIdentificadorTabuleiro, 10, 11);
+      t.image2[n].x = 16 * p - 16;
+      t.image2[n].y = 16 * r - 32;
+      line(img, 16 * p - 11, 16 * r - 17, 16 * p - 4, 16 * r - 17, escuro);
+      line(img, 16 * p - 12, 16 * r - 18, 16 * p - 3, 16 * r - 18, claro);
+      line(img, 16 * p - 11, 16 * r - 19, 16 * p - 4, 16 * r - 19, escuro);
+    }
+  }
+  e.CruzadaAtiva = kTrue;
+}
+
+void ExibirPalavraAcentos(Estado& e, Tabuleiro& t, int n) {
+  const QImage& faixa = arte().faixa;
+  for (int i = 1; i <= e.Tamanho[n]; ++i) {
+    const auto [x, y] = celulaDaLetra(e, n, i);
+    if (x < 1 || x > kColunas || y < 1 || y > kLinhas) continue;
+    const int g = indiceGlifo(e.Grade[x][y]);
+    if (g >= 0) blit(t.picture1, 16 * x - 12, 16 * y - 15, faixa, 8 * g, 0, 8, 14);
+    blit(t.picture1, 16 * x - 15, 16 * y - 15, t.picture5, 0, 0, 15, 15, RasterOp::And);
+    if (static_cast<std::size_t>(i) <= e.PalavraSemAcento[n].size())
+      e.GradePreenchida[x][y] = static_cast<std::uint8_t>(e.PalavraSemAcento[n][i - 1]);
+  }
+}
+
+void ExibirDicas(const Estado& e, Tabuleiro& t) {
+  if (!isTrue(e.CruzadaAtiva)) return;
+  const QImage& faixa = arte().faixa;
+  const int nivel = e.Dificuldade >= 1 && e.Dificuldade <= 3 ? e.Dificuldade : 2;
+  for (int k = 1; k <= kLinhasDicas; ++k) {
+    const int n = isTrue(e.PrimeiraPagina) ? k : k + 13;
+    blit(t.picture2, 26, 16 * k + 33, faixa, 10 * (n - 1), kLinhaIdentificadorDica, 10, 11);
+    fillBox(t.picture2, 36, 16 * k + 39, 37, 16 * k + 40, paletteQColor(0));
+    auto& l = t.label1[k - 1];
+    l.texto = e.Dicas[nivel][n];
+    l.riscado = isTrue(e.Resolvida[n]);
+    l.cor = l.riscado ? 12 : 0;
+  }
+}
+
+void limparDesenho(Tabuleiro& t) {
+  t.picture1.fill(paletteQColor(7));
+  for (auto& h : t.image2) h.habilitado = false;
+  t.image3Habilitado = false;
+  for (int k = 1; k <= kLinhasDicas; ++k) {
+    t.label1[k - 1] = {};
+    fillBox(t.picture2, 25, 16 * k + 33, 37, 16 * k + 42, paletteQColor(15));
+  }
+}
+
+}  // namespace rovavevu
