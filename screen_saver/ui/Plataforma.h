@@ -1,0 +1,24 @@
+#pragma once
+// What the saver needs from the window system beyond Qt: host windows named by id, the
+// root window, embedding and SIGTERM. X11 only.
+#include <QSize>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace brelmo::plataforma {
+
+// Size of a window of the X server, or nothing when it does not exist.
+std::optional<QSize> tamanhoJanela(std::uint32_t id);
+bool janelaExiste(std::uint32_t id);
+std::uint32_t janelaRaiz();
+
+// Makes w a child of the foreign window `host`, at (0, 0) with the host's size, and shows
+// it. False when the host does not exist.
+bool embutir(QWidget* w, std::uint32_t host);
+
+// SIGTERM (how screen-saver daemons stop their programs) ends the event loop cleanly.
+void encerrarComSigterm();
+
+}  // namespace brelmo::plataforma

@@ -1,0 +1,145 @@
+#include "screen_saver/ui/SSzurpa.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "screen_saver/draw/Arte.h"
+#include "screen_saver/ui/Preview.h"
+
+namespace brelmo {
+
+SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
+                 QWidget* parent)
+    : QWidget(parent),
+      cfg_(cfg),
+      random_(random),
+      clock_(clock),
+      area_(area),
+      embutido_(embutido),
+      formas_(faixaFormas()),
+      mascaras_(faixaMascaras()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  if (!embutido_) {
+    // Bypassing the window manager keeps the window above everything on every monitor;
+    // the keyboard and the mouse are grabbed once it is shown.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::X11BypassWindowManagerHint);
+    setMouseTracking(true);
+  }
+
+  random_.seed(clock_.now());
+  if (!embutido_) {
+    QApplication::setOverrideCursor(Qt::BlankCursor);
+    cursorOculto_ = true;
+  }
+  tela_ = QImage(area_.size(), QImage::Format_RGB32);
+  tela_.fill(Qt::black);
+  if (!common::isTrue(cfg_.LimparAoIniciar)) Capturar();
+  colorida_ = QImage(mascaras_.size(), QImage::Format_RGB32);
+  colorida_.fill(Qt::black);
+  colorir();
+  carregarZurpa(z_, cfg_, area_.width(), area_.height(), random_, clock_);
+  setGeometry(area_);
+
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(intervaloTimer(cfg_.Velocidade));
+  connect(&timer1_, &QTimer::timeout, this, &SSzurpa::Timer1_Timer);
+  timer1_.start();
+}
+
+SSzurpa::~SSzurpa() {
+  if (cursorOculto_) QApplication::restoreOverrideCursor();
+  delete preview_;
+}
+
+void SSzurpa::Capturar() {
+  // The window is not shown yet, so the snapshot never holds the saver itself. Each monitor
+  // is copied to its place in the virtual desktop.
+  QPainter p(&tela_);
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect g = s->geometry();
+    if (!g.intersects(area_)) continue;
+    const QPixmap shot = s->grabWindow(0);
+    if (!shot.isNull()) p.drawPixmap(g.topLeft() - area_.topLeft(), shot);
+  }
+}
+
+void SSzurpa::colorir() { AtribuirCor(colorida_, formas_, mascaras_, escolherCorBase(cfg_.CorForma, random_)); }
+
+void SSzurpa::Timer1_Timer() {
+  ++ticks_;
+  if (sortearMudanca(cfg_, random_, clock_)) colorir();
+  const int sx = kCelula * cfg_.Forma;
+  for (int i = 1; i <= cfg_.Quantidade; ++i) {
+    moverForma(z_, i, random_);
+    const QRect r = carimbar(tela_, z_.PosX[i], z_.PosY[i], mascaras_, sx, colorida_, sx, kCelula, kCelula);
+    if (!r.isEmpty()) update(r);
+  }
+}
+
+void SSzurpa::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), tela_, r);
+}
+
+void SSzurpa::showEvent(QShowEvent*) {
+  if (embutido_) return;
+  raise();
+  activateWindow();
+  grabKeyboard();
+  grabMouse();
+}
+
+void SSzurpa::mostrarPreview() {
+  if (!preview_) {
+    preview_ = new Preview(random_, clock_);
+    preview_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                             Qt::X11BypassWindowManagerHint);
+  }
+  preview_->setGeometry(0, 0, Preview::kLargura, Preview::kAltura);
+  preview_->show();
+  preview_->raise();
+}
+
+void SSzurpa::keyPressEvent(QKeyEvent* e) {
+  if (embutido_) return;
+  if (e->key() == Qt::Key_F12) {
+    mostrarPreview();
+    return;
+  }
+  close();
+}
+
+void SSzurpa::mousePressEvent(QMouseEvent*) {
+  if (!embutido_) close();
+}
+
+void SSzurpa::mouseMoveEvent(QMouseEvent* e) {
+  if (embutido_) return;
+  const QPoint p = e->position().toPoint();
+  if (movimentoEncerra(z_, p.x(), p.y())) close();
+}
+
+void SSzurpa::closeEvent(QCloseEvent* e) {
+  timer1_.stop();
+  releaseKeyboard();
+  releaseMouse();
+  if (cursorOculto_) {
+    QApplication::restoreOverrideCursor();
+    cursorOculto_ = false;
+  }
+  if (preview_) preview_->close();
+  e->accept();
+  // Every window of the program goes with this one.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace brelmo

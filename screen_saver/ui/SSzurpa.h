@@ -1,0 +1,58 @@
+#pragma once
+// The full-screen animation window: shapes wander over the desktop snapshot (or black)
+// and leave their trails; a key other than F12, a click or a movement ends it.
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "screen_saver/core/Animacao.h"
+#include "screen_saver/ui/Preview.h"
+
+namespace brelmo {
+
+
+
+class SSzurpa : public QWidget {
+  Q_OBJECT
+ public:
+  // `area` is the part of the virtual desktop the window covers. An embedded window
+  // (drawing inside a host given by a screen-saver daemon) leaves input to its host.
+  SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
+          QWidget* parent = nullptr);
+  ~SSzurpa() override;
+
+  void Timer1_Timer();
+  const QImage& superficie() const { return tela_; }
+  const Zurpa& estado() const { return z_; }
+  int intervalo() const { return timer1_.interval(); }
+  long long ticks() const { return ticks_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Capturar();
+  void colorir();
+  void mostrarPreview();
+
+  Configuracao& cfg_;
+  common::IRandom& random_;
+  common::IClock& clock_;
+  QRect area_;
+  bool embutido_;
+  bool cursorOculto_ = false;
+  Zurpa z_;
+  QImage formas_, mascaras_, colorida_;
+  QImage tela_;
+  QTimer timer1_;
+  QPointer<Preview> preview_;
+  long long ticks_ = 0;
+};
+
+}  // namespace brelmo

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "screen_saver/core/Animacao.h"
+#include "screen_saver/draw/Arte.h"
+#include "support/Fakes.h"
+
+using namespace brelmo;
+using testing_support::FakeClock;
+using testing_support::ScriptedRandom;
+
+// r giving a step of s pixels for amplitude a: r * 2a - a = s exactly.
+static float passo(int s, int a) { return static_cast<float>(s + a) / static_cast<float>(2 * a); }
+
+TEST(Passos, DegrauEVoltaDaAnimacao) {
+  struct Caso {
+    int pos;
+    float r;
+    int maximo;
+    int esperado;
+  };
+  const int a = Zurpa::kAmplitude;
+  const std::vector<Caso> casos = {
+      {100, 0.0f, 799, 84},             // -16
+      {100, passo(16, a), 799, 116},    // +16 (r * 32 = 32 is never drawn, 31.5 rounds to even)
+      {100, 0.5f, 799, 100},
+      {100, 15.5f / 32.0f, 799, 100},   // -0.5 rounds to the even 100
+      {100, 16.5f / 32.0f, 799, 100},   // +0.5 rounds to the even 100
+      {101, 16.5f / 32.0f, 799, 102},   // 101.5 rounds to the even 102
+      {799, passo(10, a), 799, -16},    // past MaxX re-enters half visible at the left
+      {799, passo(0, a), 799, 799},
+      {-16, passo(-10, a), 799, 799},   // below -16 re-enters at MaxX
+      {-6, passo(-10, a), 799, -16},
+      {0, passo(-16, a), 799, -16},
+  };
+  for (const auto& k : casos)
+    EXPECT_EQ(passoComVolta(static_cast<std::int16_t>(k.pos), k.r, a, k.maximo), k.esperado) << k.pos << " r=" << k.r;
+}
+
+TEST(Passos, VoltaFixaDoPreview) {
+  const int a = PreviewEstado::kAmplitude;
+  EXPECT_EQ(passoComVolta(151, passo(3, a), a, 151), -5);
+  EXPECT_EQ(passoComVolta(150, passo(1, a), a, 151), 151);
+  EXPECT_EQ(passoComVolta(-5, passo(-1, a), a, 151), 151);
+  EXPECT_EQ(passoComVolta(111, passo(1, a), a, 111), -5);
+  EXPECT_EQ(passoComVolta(-4, passo(-1, a), a, 111), -5);
+}
+
+TEST(Zurpa, CargaSorteiaPosicoesXPrimeiro) {
+  ScriptedRandom random({0.5f, 0.25f, 0.0f, 0.99999f});
+  FakeClock clock(36003.6f);  // rounds to 36004, 36004 mod 7 = 3
+  Configuracao c;
+  c.Quantidade = 2;
+  c.MultiplasFormas = common::kTrue;
+  Zurpa z;
+  z.UltimoX = 9;
+  carregarZurpa(z, c, 800, 600, random, clock);
+  EXPECT_EQ(z.MaxX, 799);
+  EXPECT_EQ(z.MaxY, 599);
+  EXPECT_EQ(c.Forma, 3);
+  EXPECT_EQ(z.PosX[1], 400);  // round(399.5) to even
+  EXPECT_EQ(z.PosY[1], 150);  // round(149.75)
+  EXPECT_EQ(z.PosX[2], 0);
+  EXPECT_EQ(z.PosY[2], 599);
+  EXPECT_EQ(z.UltimoX, 0);
+}
+
+TEST(Zurpa, UmEm400MudaCorEForma) {
+  FakeClock clock(700.4f);  // rounds to 700, 700 mod 7 = 0
+  Configuracao c;
+  c.Forma = 5;
+  {
+    ScriptedRandom random({199.99f / 400.0f});
+    EXPECT_FALSE(sortearMudanca(c, random, clock));
+    EXPECT_EQ(random.seeds(), 0);
+  }
+  ScriptedRandom random({200.5f / 400.0f, 200.5f / 400.0f});
+  EXPECT_TRUE(sortearMudanca(c, random, clock));  // multiple colours: colour again
+  EXPECT_EQ(random.seeds(), 1);
+  EXPECT_EQ(c.Forma, 5);  // single shape stays
+  c.CorForma = 0x0000FF;
+  c.MultiplasFormas = common::kTrue;
+  EXPECT_FALSE(sortearMudanca(c, random, clock));
+  EXPECT_EQ(c.Forma, 0);
+}
+
+TEST(Zurpa, MoverFormaUsaXDepoisY) {
+  ScriptedRandom random({passo(3, 16), passo(-4, 16)});
+  Zurpa z;
+  z.MaxX = 799;
+  z.MaxY = 599;
+  z.PosX[7] = 10;
+  z.PosY[7] = 20;
+  moverForma(z, 7, random);
+  EXPECT_EQ(z.PosX[7], 13);
+  EXPECT_EQ(z.PosY[7], 16);
+}
+
+TEST(Zurpa, RegraDoMouse) {
+  struct Passo {
+    int x, y;
+    bool encerra;
+  };
+  const std::vector<std::vector<Passo>> roteiros = {
+      {{300, 300, false}, {302, 300, true}},                    // the first move only records
+      {{300, 300, false}, {301, 301, false}, {302, 302, false}, {303, 303, false}},  // 1 px steps drift along
+      {{300, 300, false}, {300, 298, true}},
+      {{0, 0, false}, {500, 500, false}, {500, 502, true}},     // resting at (0, 0) records again
+      {{300, 300, false}, {300, 300, false}, {301, 300, false}},  // a move without motion
+  };
+  for (std::size_t i = 0; i < roteiros.size(); ++i) {
+    Zurpa z;
+    for (const auto& p : roteiros[i]) EXPECT_EQ(movimentoEncerra(z, p.x, p.y), p.encerra) << "roteiro " << i;
+  }
+}
+
+TEST(Zurpa, CorBase) {
+  ScriptedRandom random({0.0f, 0.5f, 0.99999f});
+  EXPECT_EQ(escolherCorBase(-1, random), (CorBase{0, 127, 254}));
+  EXPECT_EQ(escolherCorBase(0x00123456, random), (CorBase{0x56, 0x34, 0x12}));
+  EXPECT_EQ(escolherCorBase(0x0000FF, random), (CorBase{255, 0, 0}));
+}
+
+TEST(PreviewEstado, EsperaCincoSegundosEDepoisAnda) {
+  ScriptedRandom random({0.999f, 0.0f, passo(2, 5), passo(-3, 5)});
+  PreviewEstado p;
+  carregarPreview(p, random);
+  EXPECT_EQ(p.PosX, 150);
+  EXPECT_EQ(p.PosY, 0);
+  EXPECT_FALSE(passoPreview(p, 4999, random));
+  EXPECT_EQ(p.PosX, 150);
+  EXPECT_TRUE(passoPreview(p, 5000, random));
+  EXPECT_EQ(p.PosX, 152 > 151 ? -5 : 152);
+  EXPECT_EQ(p.PosY, -3);
+}
+
+// --- pixels -------------------------------------------------------------------------
+
+class Faixas : public ::testing::Test {
+ protected:
+  QImage formas = faixaFormas();
+  QImage mascaras = faixaMascaras();
+  QImage colorida = [this] {
+    QImage i(mascaras.size(), QImage::Format_RGB32);
+    i.fill(Qt::black);
+    return i;
+  }();
+  bool dentro(int x, int y) const { return (mascaras.pixel(x, y) & 0xFFFFFF) == 0; }
+};
+
+TEST_F(Faixas, ArteTemSeteFormasComMascaraCoerente) {
+  ASSERT_EQ(formas.size(), QSize(224, 32));
+  ASSERT_EQ(mascaras.size(), QSize(224, 32));
+  int destaques = 0;
+  for (int f = 0; f < 7; ++f) {
+    int n = 0;
+    for (int x = 32 * f; x < 32 * f + 32; ++x)
+      for (int y = 0; y < 32; ++y) {
+        const QRgb m = mascaras.pixel(x, y), s = formas.pixel(x, y);
+        ASSERT_TRUE((m & 0xFFFFFF) == 0 || (m & 0xFFFFFF) == 0xFFFFFF);
+        if (!dentro(x, y)) {
+          EXPECT_EQ(s & 0xFFFFFF, 0u);
+          continue;
+        }
+        ++n;
+        EXPECT_GT(qRed(s), 0);
+        EXPECT_EQ(qGreen(s), qBlue(s));
+        if (qGreen(s) > 0) ++destaques;
+      }
+    EXPECT_GT(n, 150) << "forma " << f;
+  }
+  EXPECT_GT(destaques, 7);
+  const QImage blob = imagemBlob();
+  ASSERT_EQ(blob.size(), QSize(18, 9));
+  EXPECT_EQ(blob.pixel(4, 4) & 0xFFFFFF, blob.pixel(4, 4) & 0xFFFFFF);
+  EXPECT_GT(qRed(blob.pixel(4, 4)), 0);
+  EXPECT_EQ(blob.pixel(13, 4) & 0xFFFFFF, 0u);         // mask black inside
+  EXPECT_EQ(blob.pixel(9, 0) & 0xFFFFFF, 0xFFFFFFu);   // white in the corner
+  EXPECT_EQ(faixaArcoIris().size(), QSize(95, 16));
+}
+
+TEST_F(Faixas, AtribuirCorSegueAFormula) {
+  AtribuirCor(colorida, formas, mascaras, {255, 0, 0});
+  for (int x = 0; x < 224; ++x)
+    for (int y = 0; y < 32; ++y) ASSERT_EQ(colorida.pixel(x, y), formas.pixel(x, y)) << x << "," << y;
+
+  AtribuirCor(colorida, formas, mascaras, {0, 0, 0});
+  for (int x = 0; x < 224; ++x)
+    for (int y = 0; y < 32; ++y) {
+      const QRgb s = formas.pixel(x, y);
+      const QRgb esperado = dentro(x, y) ? qRgb(0, qGreen(s), qBlue(s)) : qRgb(0, 0, 0);
+      ASSERT_EQ(colorida.pixel(x, y), esperado) << x << "," << y;
+    }
+
+  const CorBase cor{200, 100, 250};
+  AtribuirCor(colorida, formas, mascaras, cor);
+  for (int x = 0; x < 224; ++x)
+    for (int y = 0; y < 32; ++y) {
+      if (!dentro(x, y)) continue;
+      const QRgb s = formas.pixel(x, y);
+      const double k = qRed(s) / 255.0;
+      const QRgb esperado = qRgb(static_cast<int>(common::roundHalfEven(k * 200)),
+                                 std::min(255, static_cast<int>(common::roundHalfEven(k * 100)) + qGreen(s)),
+                                 std::min(255, static_cast<int>(common::roundHalfEven(k * 250)) + qBlue(s)));
+      ASSERT_EQ(colorida.pixel(x, y), esperado) << x << "," << y;
+    }
+}
+
+TEST(Carimbo, AndDepoisOrComRecorte) {
+  // A 2 x 2 cell at source x 2: mask black at the top-left only; colour blue there and a
+  // stray green bit where the mask is white (OR still adds it).
+  QImage mascara(4, 2, QImage::Format_RGB32), cor(4, 2, QImage::Format_RGB32);
+  mascara.fill(0xFFFFFFFF);
+  cor.fill(0xFF000000);
+  mascara.setPixel(2, 0, 0xFF000000);
+  cor.setPixel(2, 0, qRgb(0, 0, 200));
+  cor.setPixel(3, 1, qRgb(0, 0x10, 0));
+  QImage tela(5, 5, QImage::Format_RGB32);
+  tela.fill(qRgb(0x80, 0x41, 0x22));
+
+  EXPECT_EQ(carimbar(tela, 1, 1, mascara, 2, cor, 2, 2, 2), QRect(1, 1, 2, 2));
+  EXPECT_EQ(tela.pixel(1, 1), qRgb(0, 0, 200));                     // AND cleared, OR filled
+  EXPECT_EQ(tela.pixel(2, 1), qRgb(0x80, 0x41, 0x22));              // outside the shape
+  EXPECT_EQ(tela.pixel(2, 2), qRgb(0x80, 0x41 | 0x10, 0x22));       // OR over the old pixel
+  EXPECT_EQ(tela.pixel(0, 0), qRgb(0x80, 0x41, 0x22));
+  EXPECT_EQ(tela.pixel(3, 3), qRgb(0x80, 0x41, 0x22));
+
+  // Clipped at each edge; wholly outside changes nothing.
+  EXPECT_EQ(carimbar(tela, -1, -1, mascara, 2, cor, 2, 2, 2), QRect(0, 0, 1, 1));
+  EXPECT_EQ(tela.pixel(0, 0), qRgb(0x80, 0x41 | 0x10, 0x22));
+  EXPECT_EQ(carimbar(tela, 4, 4, mascara, 2, cor, 2, 2, 2), QRect(4, 4, 1, 1));
+  EXPECT_EQ(tela.pixel(4, 4), qRgb(0, 0, 200));
+  EXPECT_TRUE(carimbar(tela, 5, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
+  EXPECT_TRUE(carimbar(tela, -2, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
+}

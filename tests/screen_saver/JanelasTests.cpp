@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "common/Files.h"
+#include "common_qt/Surface.h"
+#include "screen_saver/draw/Arte.h"
+#include "screen_saver/ui/Preview.h"
+#include "screen_saver/ui/SSconfig.h"
+#include "screen_saver/ui/SSzurpa.h"
+#include "support/Fakes.h"
+
+using namespace brelmo;
+using testing_support::FakeClock;
+using testing_support::FakeDialogs;
+using testing_support::ScriptedRandom;
+using testing_support::TempDir;
+
+namespace {
+
+QApplication& app() {
+  static int argc = 1;
+  static char nome[] = "brelmo_ui_tests";
+  static char* argv[] = {nome, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+// Records the preset of every colour dialog.
+class DialogosCor : public FakeDialogs {
+ public:
+  std::optional<common::Rgb> chooseColor(common::Rgb preset) override {
+    presets.push_back(preset);
+    return FakeDialogs::chooseColor(preset);
+  }
+  std::vector<common::Rgb> presets;
+};
+
+bool mesmaCelula(const QImage& quadro, int forma) {
+  const QImage faixa = faixaFormas();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (quadro.pixel(x, y) != faixa.pixel(32 * forma + x, y)) return false;
+  return true;
+}
+
+class Config : public ::testing::Test {
+ protected:
+  void SetUp() override { app(); }
+  std::string arquivo() const { return dir.file("Brelmo.QZx"); }
+  std::optional<std::string> bytes() const { return common::readFile(arquivo()); }
+  TempDir dir;
+  DialogosCor dialogs;
+  Configuracao cfg;
+};
+
+}  // namespace
+
+TEST_F(Config, AbreComMultiplasCoresEFormaUnica) {
+  SSconfig d(cfg, arquivo(), dialogs);
+  EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Configurar Proteção de Tela - Zurpa"));
+  EXPECT_TRUE(d.Check2->isChecked());
+  EXPECT_FALSE(d.Command3->isEnabled());
+  EXPECT_EQ(d.Command3->cor(), common::paletteColor(7));
+  EXPECT_EQ(d.Command3->toolTip(), QString::fromUtf8("Clique aqui para selecionar uma cor"));
+  EXPECT_EQ(d.CorEscolhida, -1);
+  EXPECT_EQ(d.HScroll1->value(), 98);
+  EXPECT_EQ(d.HScroll2->value(), 1);
+  EXPECT_EQ(d.HScroll1->minimum(), 1);
+  EXPECT_EQ(d.HScroll1->maximum(), 99);
+  EXPECT_EQ(d.HScroll2->maximum(), 50);
+  EXPECT_EQ(d.HScroll2->pageStep(), 5);
+  EXPECT_FALSE(d.Check1->isChecked());
+  EXPECT_FALSE(d.Check3->isChecked());
+  EXPECT_TRUE(d.Command4[0]->isEnabled());
+  EXPECT_TRUE(mesmaCelula(d.Picture1->imagem, 0));
+  EXPECT_EQ(d.Picture1->geometry(), QRect(207, 48, 38, 38));
+  EXPECT_EQ(d.Command2->geometry(), QRect(224, 120, 65, 25));
+  EXPECT_FALSE(bytes());  // nothing written by opening
+}
+
+TEST_F(Config, DesmarcarMultiplasCoresDaVermelhoPuro) {
+  cfg.CorForma = 0x00336699;
+  SSconfig d(cfg, arquivo(), dialogs);
+  EXPECT_FALSE(d.Check2->isChecked());
+  EXPECT_TRUE(d.Command3->isEnabled());
+  EXPECT_EQ(d.Command3->cor(), 0x00336699u);
+  d.Check2->click();
+  EXPECT_EQ(d.CorEscolhida, -1);
+  EXPECT_FALSE(d.Command3->isEnabled());
+  d.Check2->click();
+  EXPECT_EQ(d.CorEscolhida, 0x0000FF);  // not the colour used before
+  EXPECT_EQ(d.Command3->cor(), 0x0000FFu);
+  EXPECT_TRUE(d.Command3->isEnabled());
+}
+
+TEST_F(Config, DialogoDeCorPresetECancelar) {
+  cfg.CorForma = 0x00112233;
+  SSconfig d(cfg, arquivo(), dialogs);
+  dialogs.colors = {std::nullopt, common::Rgb{0x00ABCDEF}};
+  d.Command3->click();
+  EXPECT_EQ(d.CorEscolhida, 0x00112233);  // cancelled: the preset stays
+  d.Command3->click();
+  EXPECT_EQ(d.CorEscolhida, 0x00ABCDEF);
+  EXPECT_EQ(d.Command3->cor(), 0x00ABCDEFu);
+  EXPECT_EQ(dialogs.presets, (std::vector<common::Rgb>{0x00112233, 0x00112233}));
+}
+
+TEST_F(Config, EscolhaDeFormaDaAVolta) {
+  cfg.Forma = 6;
+  SSconfig d(cfg, arquivo(), dialogs);
+  EXPECT_TRUE(mesmaCelula(d.Picture1->imagem, 6));
+  d.Command4[1]->click();
+  EXPECT_EQ(d.FormaEscolhida, 0);
+  EXPECT_TRUE(mesmaCelula(d.Picture1->imagem, 0));
+  d.Command4[0]->click();
+  EXPECT_EQ(d.FormaEscolhida, 6);
+  d.Command4[0]->click();
+  EXPECT_EQ(d.FormaEscolhida, 5);
+  EXPECT_TRUE(mesmaCelula(d.Picture1->imagem, 5));
+}
+
+TEST_F(Config, OkGravaOsSeisValoresNaOrdemDoArquivo) {
+  SSconfig d(cfg, arquivo(), dialogs);
+  d.Check2->click();                     // pure red
+  d.HScroll1->setValue(d.HScroll1->maximum());
+  d.HScroll2->setValue(d.HScroll2->minimum());
+  d.Command4[0]->click();                // shape 6
+  d.Check1->click();
+  d.Check3->click();                     // multiple shapes: chooser grey and disabled
+  EXPECT_EQ(d.Picture1->imagem.pixel(5, 5), common::paletteQColor(7).rgb());
+  EXPECT_FALSE(d.Command4[1]->isEnabled());
+  d.Command1->click();
+  EXPECT_EQ(bytes(), std::string("\xFF\xFF\xFF\x00\x00\x00\x63\x00\x06\xFF\xFF\x01", 12));
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Config, OkComExtremosOpostos) {
+  cfg.MultiplasFormas = common::kTrue;
+  cfg.Forma = 2;
+  SSconfig d(cfg, arquivo(), dialogs);
+  EXPECT_FALSE(d.Command4[0]->isEnabled());
+  EXPECT_EQ(d.Picture1->imagem.pixel(20, 20), common::paletteQColor(7).rgb());
+  d.HScroll1->setValue(0);    // clamped to the minimum
+  d.HScroll2->setValue(80);   // and to the maximum
+  d.Command1->click();
+  // The shape last shown stays stored along with multiple shapes on.
+  EXPECT_EQ(bytes(), std::string("\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x02\xFF\xFF\x32", 12));
+}
+
+TEST_F(Config, CancelarEFecharNaoGravamNada) {
+  {
+    SSconfig d(cfg, arquivo(), dialogs);
+    d.show();
+    d.HScroll1->setValue(3);
+    d.Command2->click();
+    EXPECT_FALSE(d.isVisible());
+  }
+  {
+    SSconfig d(cfg, arquivo(), dialogs);
+    d.show();
+    d.HScroll1->setValue(3);
+    d.close();
+  }
+  EXPECT_FALSE(bytes());
+  EXPECT_EQ(cfg, Configuracao{});
+}
+
+TEST_F(Config, FalhaAoGravarAvisa) {
+  std::filesystem::create_directory(arquivo());  // a folder in the file's place
+  SSconfig d(cfg, arquivo(), dialogs);
+  d.Command1->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, common::Icon::Error);
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Config, DuploCliqueAbreAutorQueFechaJunto) {
+  SSconfig d(cfg, arquivo(), dialogs);
+  d.show();
+  QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(150, 140));
+  ASSERT_TRUE(d.autor());
+  EXPECT_TRUE(d.autor()->isVisible());
+  EXPECT_FALSE(d.autor()->isModal());
+  d.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(!d.autor() || !d.autor()->isVisible());
+}
+
+TEST(PreviewJanela, CreditosDepoisBlobAposCincoSegundos) {
+  app();
+  ScriptedRandom random({0.5f, 0.5f});  // PosX 75, PosY 55
+  FakeClock clock;
+  Preview p(random, clock);
+  EXPECT_EQ(p.size(), QSize(152, 112));
+  EXPECT_EQ(p.estado().PosX, 75);
+  EXPECT_EQ(p.estado().PosY, 55);
+  const auto temCor = [&](int y0, int y1, QRgb cor) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = 8; x < 145; ++x)
+        if (p.superficie().pixel(x, y) == cor) return true;
+    return false;
+  };
+  EXPECT_TRUE(temCor(8, 25, qRgb(0, 255, 0)));
+  EXPECT_TRUE(temCor(32, 49, qRgb(255, 0, 0)));
+  EXPECT_TRUE(temCor(56, 73, qRgb(0, 255, 0)));
+  EXPECT_TRUE(temCor(88, 105, qRgb(255, 0, 0)));
+  EXPECT_FALSE(temCor(106, 112, qRgb(255, 0, 0)));
+
+  const QImage antes = p.superficie();
+  random.push(0.5f);
+  random.push(0.5f);
+  p.Timer1_Timer(4900);
+  EXPECT_EQ(p.superficie(), antes);
+  p.Timer1_Timer(5000);  // steps of 0: the blob lands at (75, 55)
+  const QImage blob = imagemBlob();
+  EXPECT_EQ(p.superficie().pixel(79, 59), blob.pixel(4, 4));
+  EXPECT_EQ(p.superficie().pixel(75 + 9, 59), antes.pixel(75 + 9, 59));
+}
+
+namespace {
+
+class Saver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app();
+    cfg.LimparAoIniciar = common::kTrue;
+    cfg.CorForma = 0x0000FF;
+    cfg.Quantidade = 3;
+    cfg.Velocidade = 99;
+  }
+  Configuracao cfg;
+  ScriptedRandom random;
+  FakeClock clock;
+};
+
+}  // namespace
+
+TEST_F(Saver, CarregaPretoEDesenhaAcadaTick) {
+  random = ScriptedRandom({0.5f, 0.5f});  // shape 1 starts at (160, 100)
+  SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+  EXPECT_EQ(s.intervalo(), 1);
+  EXPECT_EQ(random.seeds(), 1);
+  EXPECT_EQ(s.estado().MaxX, 319);
+  EXPECT_EQ(s.estado().MaxY, 199);
+  for (int y = 0; y < 200; y += 7)
+    for (int x = 0; x < 320; x += 7) ASSERT_EQ(s.superficie().pixel(x, y), qRgb(0, 0, 0));
+  // No change this tick; then shape 1 steps by 0 and lands where it stands.
+  random.push(0.0f);
+  random.push(0.5f);
+  random.push(0.5f);
+  ASSERT_EQ(s.estado().PosX[1], 160);
+  ASSERT_EQ(s.estado().PosY[1], 100);
+  s.Timer1_Timer();
+  EXPECT_EQ(s.estado().PosX[1], 160);
+  EXPECT_EQ(s.estado().PosY[1], 100);
+  // Pure red on black: the stamp shows the stored shading of shape 0, corner to corner.
+  const QImage formas = faixaFormas();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s.superficie().pixel(160 + x, 100 + y), formas.pixel(x, y));
+  EXPECT_EQ(s.superficie().pixel(159, 116), qRgb(0, 0, 0));
+  EXPECT_EQ(s.superficie().pixel(192, 116), qRgb(0, 0, 0));
+}
+
+TEST_F(Saver, TeclasCliqueEMovimentoEncerram) {
+  {
+    SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+    s.show();
+    QTest::keyClick(&s, Qt::Key_F12);
+    EXPECT_TRUE(s.isVisible());
+    QWidget* pv = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<Preview*>(w) && w->isVisible()) pv = w;
+    ASSERT_TRUE(pv);
+    EXPECT_EQ(pv->geometry(), QRect(0, 0, 152, 112));
+    QTest::keyClick(&s, Qt::Key_F12);  // placed there again, still one preview
+    QTest::keyClick(&s, Qt::Key_A);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_FALSE(pv->isVisible());
+  }
+  {
+    SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+    s.show();
+    QTest::mouseClick(&s, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(s.isVisible());
+  }
+  {
+    SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+    s.show();
+    QTest::mouseMove(&s, QPoint(100, 100));
+    QTest::mouseMove(&s, QPoint(101, 100));
+    EXPECT_TRUE(s.isVisible());
+    QTest::mouseMove(&s, QPoint(103, 100));
+    EXPECT_FALSE(s.isVisible());
+  }
+}
