@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/Win1252.h"
+#include "support/Fakes.h"
+#include "wordsearch/core/Gerador.h"
+
+using namespace cacapalavras;
+using testing_support::FakeClock;
+using testing_support::ScriptedRandom;
+
+namespace {
+
+Palavras poolDistribuido() {
+  auto pool = juntarListas(QZ_TRAMALEX_DIR, nomesListas(QZ_TRAMALEX_DIR));
+  EXPECT_TRUE(pool);
+  return pool ? *pool : Palavras{};
+}
+
+struct Celulas {
+  std::map<std::pair<int, int>, std::set<int>> dono;  // cell -> words over it
+};
+
+Celulas verificarPalavras(const Estado& e, const std::set<int>& direcoes) {
+  Celulas cel;
+  const int maxC = common::isTrue(e.Expandido) ? 22 : 18, maxR = common::isTrue(e.Expandido) ? 25 : 20;
+  for (int k = 1; k <= kPalavras; ++k) {
+    const Entrada& p = e.TabelaPalavras[k];
+    EXPECT_EQ(p.Tamanho, p.Texto.size()) << k;
+    EXPECT_TRUE(direcoes.count(p.Direcao)) << "direção " << int(p.Direcao);
+    const Passo s = kDirecoes[p.Direcao];
+    EXPECT_EQ(p.ColunaFim, p.ColunaInicio + (p.Tamanho - 1) * s.dx);
+    EXPECT_EQ(p.LinhaFim, p.LinhaInicio + (p.Tamanho - 1) * s.dy);
+    for (int i = 0; i < p.Tamanho; ++i) {
+      const int c = p.ColunaInicio + i * s.dx, r = p.LinhaInicio + i * s.dy;
+      EXPECT_TRUE(c >= 1 && c <= maxC && r >= 1 && r <= maxR) << common::cp1252ToUtf8(p.Texto) << " (" << c << "," << r << ")";
+      if (c < 0 || c > 23 || r < 0 || r > 26) continue;
+      EXPECT_EQ(e.GradeCP[c][r], static_cast<std::uint8_t>(p.Texto[i])) << common::cp1252ToUtf8(p.Texto);
+      cel.dono[{c, r}].insert(k);
+    }
+  }
+  return cel;
+}
+
+std::set<int> direcoesDoNivel(int d) {
+  std::set<int> s;
+  for (int i = 1; i <= (1 << d); ++i) s.insert(i);
+  return s;
+}
+
+Estado gerar(const Palavras& pool, bool expandido, int nivel, unsigned semente, int forcada = 0,
+             float relogio = 36000.0f, float passo = 0.013f) {
+  Estado e;
+  limparModelo(e);
+  ScriptedRandom rnd({}, semente);
+  FakeClock clock(relogio, passo);
+  ParametrosGeracao p{expandido, nivel, forcada, relogio};
+  EXPECT_EQ(gerarCacaPalavras(e, pool, p, rnd, clock, [](int) { return false; }), ResultadoGeracao::Concluida);
+  return e;
+}
+
+}  // namespace
+
+TEST(Gerador, BoardsOfEverySizeAndLevelHoldThirtyReadableSortedWords) {
+  const Palavras pool = poolDistribuido();
+  for (bool expandido : {false, true})
+    for (int nivel = 1; nivel <= 3; ++nivel)
+      for (unsigned semente = 1; semente <= 60; ++semente) {
+        SCOPED_TRACE(testing::Message() << "expandido " << expandido << " nível " << nivel << " semente " << semente);
+        const Estado e = gerar(pool, expandido, nivel, semente);
+        EXPECT_EQ(e.Dificuldade, nivel);
+        EXPECT_EQ(e.DirecoesPermitidas, 1 << nivel);
+        EXPECT_EQ(common::isTrue(e.Expandido), expandido);
+        const Celulas cel = verificarPalavras(e, direcoesDoNivel(nivel));
+        for (int k = 1; k < kPalavras; ++k)
+          EXPECT_FALSE(precede(e.TabelaPalavras[k + 1].Texto, e.TabelaPalavras[k].Texto)) << k;
+        // The whole 22 x 25 area is letters; Å only ever comes from a word.
+        for (int c = 1; c <= 22; ++c)
+          for (int r = 1; r <= 25; ++r) {
+            EXPECT_TRUE(common::isWordChar(e.GradeCP[c][r])) << c << "," << r;
+            if (!cel.dono.count({c, r})) {
+              EXPECT_NE(e.GradeCP[c][r], 197);
+            }
+          }
+      }
+}
+
+TEST(Gerador, ForcedDirectionIsTakenByEveryWordAndSkipsTheCornerDiagonal) {
+  const Palavras pool = poolDistribuido();
+  // Each diagonal family never examines the line through the corner where it meets the
+  // other family.
+  auto fora = [](int d, int c, int r) {
+    switch (d) {
+      case 3: return c == r;
+      case 4: return c + r == 26;
+      case 5: return r - c == 3;
+      case 6: return c + r == 23;
+      default: return false;
+    }
+  };
+  for (int d = 1; d <= 8; ++d)
+    for (unsigned semente = 1; semente <= 10; ++semente) {
+      SCOPED_TRACE(testing::Message() << "direção " << d << " semente " << semente);
+      const Estado e = gerar(pool, true, 1, semente, d);
+      const Celulas cel = verificarPalavras(e, {d});
+      for (const auto& [pos, donos] : cel.dono) EXPECT_FALSE(fora(d, pos.first, pos.second));
+    }
+}
+
+TEST(Gerador, EndMarkersKeepLaterWordsOffBothEnds) {
+  const Palavras pool = poolDistribuido();
+  for (unsigned semente = 1; semente <= 40; ++semente) {
+    Estado e;
+    limparModelo(e);
+    ScriptedRandom rnd({}, semente);
+    FakeClock clock(36001.0f, 0.05f);
+    ASSERT_EQ(assentarPalavras(e, pool, {semente % 2 == 0, 3, 0, 36001.0f}, rnd, clock, nullptr),
+              ResultadoGeracao::Concluida);
+    // In slot (laying) order: the cells just before and after a word hold its marker,
+    // unless a word laid earlier already had a letter there.
+    for (int k = 1; k <= kPalavras; ++k) {
+      const Entrada& p = e.TabelaPalavras[k];
+      const Passo s = kDirecoes[p.Direcao];
+      for (auto [c, r] : {std::pair{p.ColunaInicio - s.dx, p.LinhaInicio - s.dy},
+                          std::pair{p.ColunaFim + s.dx, p.LinhaFim + s.dy}}) {
+        const std::uint8_t v = e.GradeCP[c][r];
+        if (v == kMarcaFim) continue;
+        bool anterior = false;
+        for (int j = 1; j < k; ++j) {
+          const Entrada& q = e.TabelaPalavras[j];
+          const Passo t = kDirecoes[q.Direcao];
+          for (int i = 0; i < q.Tamanho; ++i)
+            anterior = anterior || (q.ColunaInicio + i * t.dx == c && q.LinhaInicio + i * t.dy == r);
+        }
+        EXPECT_TRUE(anterior) << "semente " << semente << " palavra " << k << " célula " << c << "," << r;
+      }
+    }
+    // After the fill no marker survives.
+    preencherGrade(e, rnd);
+    for (int c = 1; c <= 22; ++c)
+      for (int r = 1; r <= 25; ++r) EXPECT_GE(e.GradeCP[c][r], 65);
+  }
+}
+
+TEST(Gerador, WordsCrossEarlierOnesWhenTheClockAsksForIt) {
+  const Palavras pool = poolDistribuido();
+  for (unsigned semente = 1; semente <= 20; ++semente) {
+    Estado e;
+    limparModelo(e);
+    ScriptedRandom rnd({}, semente);
+    FakeClock clock(36001.0f, 0.0f);  // 36001 is no multiple of 4: crossing required
+    ASSERT_EQ(assentarPalavras(e, pool, {true, 2, 0, 36001.0f}, rnd, clock, nullptr), ResultadoGeracao::Concluida);
+    std::map<std::pair<int, int>, int> primeiro;
+    for (int k = 1; k <= kPalavras; ++k) {
+      const Entrada& p = e.TabelaPalavras[k];
+      const Passo s = kDirecoes[p.Direcao];
+      bool cruza = false;
+      for (int i = 0; i < p.Tamanho; ++i) {
+        const std::pair cel{p.ColunaInicio + i * s.dx, p.LinhaInicio + i * s.dy};
+        if (primeiro.count(cel)) cruza = true;
+        else primeiro[cel] = k;
+      }
+      if (k > 1) {
+        EXPECT_TRUE(cruza) << "semente " << semente << " palavra " << k;
+      }
+    }
+  }
+}
+
+TEST(Gerador, PoolOfExactlyThirtyPlacesAllOfThemEvenWhenTheLastFails) {
+  // XQWYKJ shares no letter with the others, so it fails while crossing is required and
+  // it is the only word left for the last slot: it must be drawn again, not spin.
+  Palavras pool;
+  const char* base[] = {"CASA", "BOLA", "DADO", "FACA", "GATO", "LAGO", "MALA", "NABO", "PATO", "RABO",
+                        "SAPO", "TACO", "VACA", "BECO", "CEDO", "DEDO", "FOCA", "GOLA", "MOLA", "NOME",
+                        "POTE", "ROSA", "SOLA", "TELA", "VELA", "BATE", "CAFE", "DOCE", "FOGO"};
+  for (const char* p : base) pool.emplace_back(p);
+  pool.emplace_back("XQWYKJ");
+  ASSERT_EQ(pool.size(), 30u);
+  for (unsigned semente = 1; semente <= 30; ++semente) {
+    SCOPED_TRACE(semente);
+    const Estado e = gerar(pool, false, 3, semente, 0, 36001.0f, 0.05f);
+    std::multiset<std::string> usadas;
+    for (int k = 1; k <= kPalavras; ++k) usadas.insert(e.TabelaPalavras[k].Texto);
+    EXPECT_EQ(usadas, std::multiset<std::string>(pool.begin(), pool.end()));
+    verificarPalavras(e, direcoesDoNivel(3));
+  }
+}
+
+TEST(Gerador, RepeatedWordsOfAPoolAreBothLaid) {
+  Palavras pool = poolDistribuido();
+  pool.resize(29);
+  pool.push_back(pool.front());
+  const Estado e = gerar(pool, true, 2, 7);
+  int vezes = 0;
+  for (int k = 1; k <= kPalavras; ++k) vezes += e.TabelaPalavras[k].Texto == pool.front();
+  EXPECT_EQ(vezes, 2);
+}
+
+TEST(Gerador, ProgressIsReportedAfterThreeTenthsThenEveryEightTenthsAndCancelStops) {
+  const Palavras pool = poolDistribuido();
+  Estado e;
+  limparModelo(e);
+  ScriptedRandom rnd({}, 3);
+  FakeClock clock(36000.0f, 0.1f);
+  std::vector<float> vezes;
+  ParametrosGeracao p{false, 3, 0, 36000.0f};
+  const auto r = gerarCacaPalavras(e, pool, p, rnd, clock, [&](int slot) {
+    vezes.push_back(clock.now() - 0.1f);
+    EXPECT_GE(slot, 1);
+    return vezes.size() == 3;
+  });
+  EXPECT_EQ(r, ResultadoGeracao::Cancelada);
+  ASSERT_EQ(vezes.size(), 3u);
+  EXPECT_GT(vezes[0], 36000.3f);
+  EXPECT_LT(vezes[0], 36000.5f);
+  EXPECT_GE(vezes[1] - vezes[0], 0.8f);
+  EXPECT_LT(vezes[1] - vezes[0], 1.2f);
+}
+
+TEST(Gerador, FillDrawsEveryLetterGroupButNeverARing) {
+  ScriptedRandom rnd({}, 11);
+  std::map<int, int> contagem;
+  for (int i = 0; i < 20000; ++i) ++contagem[letraAleatoria(rnd)];
+  EXPECT_EQ(contagem.count(197), 0u);
+  for (int c : {65, 90, 192, 196, 199, 200, 203, 204, 207, 210, 214, 217, 220}) EXPECT_GT(contagem[c], 0) << c;
+  for (const auto& [c, n] : contagem) EXPECT_TRUE(common::isWordChar(static_cast<unsigned char>(c))) << c;
+  int acentuadas = 0;
+  for (const auto& [c, n] : contagem) acentuadas += c >= 192 ? n : 0;
+  // g 21..26 of 26 with 1 half as likely: about 6 / 25.5 of the letters.
+  EXPECT_NEAR(acentuadas / 20000.0, 6.0 / 25.5, 0.02);
+}

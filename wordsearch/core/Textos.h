@@ -1,0 +1,77 @@
+#pragma once
+// Every text Tramalex shows, in one place (UTF-8). A carriage return is the line break
+// inside a message; two make an empty line.
+namespace cacapalavras::textos {
+
+inline constexpr const char* kTituloPrograma = "Quiro Zembalotte - Caça-Palavras 2.0";
+inline constexpr const char* kPrefixoCaption = "Caça-Palavras 2.0 [";
+inline constexpr const char* kTituloAdverte = "Quiro Zembalotte adverte";
+inline constexpr const char* kErroInesperado = "Ocorreu um erro inesperado !";
+inline constexpr const char* kTituloInicializacao = "Inicialização";
+inline constexpr const char* kDiscoCheio =
+    "Ocorreu um erro inesperado !\r\r          Verifique se o disco está cheio, ou se está protegido contra gravação !";
+
+// Word lists
+inline constexpr const char* kAssinaturaCP = " Quiro Zembalotte - Caça-Palavras 2.0 - Arquivo de Palavras";
+inline constexpr const char* kTodos = "<< Todos >>";
+
+// Creation dialog
+inline constexpr const char* kCaptionCriarNovo = "Criar Caça-Palavras 2.0";
+inline constexpr const char* kArquivoLabel = "Arquivo:";
+inline constexpr const char* kExpandir = "&Expandir Caça-Palavras";
+inline constexpr const char* kTooltipExpandir = "Tamanho do Caça-Palavras (18 x 20 ou 22 x 25)";
+inline constexpr const char* kNivel = "Nível do Jogo:";
+inline constexpr const char* kFacil = "&Fácil";
+inline constexpr const char* kMedio = "&Médio";
+inline constexpr const char* kDificil = "&Difícil";
+inline constexpr const char* kIniciar = "&Iniciar";
+inline constexpr const char* kCancelar = "&Cancelar";
+inline constexpr const char* kSemArquivoCP =
+    "É impossível criar o Caça-Palavras sem o arquivo de palavras. (*.CP)";
+inline constexpr const char* kPoucasPalavras =
+    "Não existem palavras suficientes !\r\rOs arquivos selecionados devem conter no mínimo 30 palavras.";
+
+// End of game
+inline constexpr const char* kParabens = "Meus parabéns !";
+inline constexpr const char* kMuitoBom = "Muito bom !";
+inline constexpr const char* kBom = "Bom !";
+inline constexpr const char* kRegular = "Regular !";
+inline constexpr const char* kAntesTarde = "Antes tarde do que nunca !";
+inline constexpr const char* kDigiteNome = "Digite seu nome aqui:";
+
+// Hints, give-up, restart
+inline constexpr const char* kTituloDica = "Exibir dica";
+inline constexpr const char* kTituloDesistir = "Desistir";
+inline constexpr const char* kVerSolucao = "Você deseja ver a solução do jogo ?";
+inline constexpr const char* kTituloReiniciar = "Caça-Palavras 2.0";
+inline constexpr const char* kReinicializar = "Você realmente deseja reinicializar este caça-palavras ?";
+
+// Saved boards
+inline constexpr const char* kCabecalhoCP2 = "Quiro Zembalotte - Caça-Palavras 1.0 ~ 2.0";
+inline constexpr const char* kVersaoCP2 = "Quiro Zembalotte - Caça-Palavras 1.0";
+inline constexpr const char* kArquivoInvalido = "Arquivo inválido !";
+inline constexpr const char* kArquivoDanificado =
+    "Ocorreu um erro inesperado !\r\rProvavelmente o arquivo está danificado.\r\rSe o problema persistir, reinstale o aplicativo.";
+inline constexpr const char* kFiltroAbrir =
+    "QZ Caça-Palavras 1.0 (*.cp1)|*.cp1|QZ Caça-Palavras 2.0 (*.cp2)|*.cp2";
+inline constexpr const char* kFiltroSalvar = "QZ Caça-Palavras 2.0 (*.cp2)|*.cp2";
+inline constexpr const char* kTituloAbrirDlg = "Abrir Caça-Palavras 2.0";
+inline constexpr const char* kTituloSalvarDlg = "Salvar Caça-Palavras 2.0";
+inline constexpr const char* kFalhaGravacao =
+    "Não foi possível gravar o arquivo.\r\rVerifique se o disco está cheio, ou se está protegido contra gravação !";
+
+// Main window
+inline constexpr const char* kSalvarAlteracoes = "Você deseja salvar as alterações ?";
+inline constexpr const char* kTituloNovo = "Novo";
+inline constexpr const char* kTituloSalvarAlteracoes = "Salvar Alterações";
+inline constexpr const char* kTituloFechar = "Fechar";
+inline constexpr const char* kTituloSair = "Sair do Caça-Palavras 2.0";
+inline constexpr const char* kTituloAbrir = "Abrir";
+inline constexpr const char* kNaoLocalizado = "Não foi possível localizar o arquivo solicitado !";
+inline constexpr const char* kRecentesErro =
+    "Ocorreu um erro inesperado !\r\rSalve o arquivo com outro nome e reinicialize o aplicativo !";
+inline constexpr const char* kTituloSom = "Som";
+inline constexpr const char* kInformeMinutos = "Informe os minutos:";
+inline constexpr const char* kAutor = "Quiro Zembalotte";
+
+}  // namespace cacapalavras::textos

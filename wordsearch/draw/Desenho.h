@@ -1,0 +1,56 @@
+#pragma once
+// Painting of the board in its three styles, the found-word looks, the hint looks, the
+// word-list panel and our own artwork (notebook page, pointing hand).
+#include <QImage>
+
+#include "wordsearch/core/Modelo.h"
+
+namespace cacapalavras {
+
+struct CoresBotao {
+  Rgb clara;
+  Rgb escura;
+  Rgb funda;
+};
+CoresBotao coresBotao(Rgb corBotao);
+
+inline constexpr int kLarguraSuperficie = 369;  // Picture1
+inline constexpr int kAlturaSuperficie = 417;
+inline constexpr int kLarguraPainel = 241;      // Picture2
+inline constexpr int kAlturaPainel = 331;
+
+// A surface for the board, palette 7, at 96 dpi so that the point sizes of the fonts give
+// the same pixels on every machine.
+QImage novaSuperficie(int largura = kLarguraSuperficie, int altura = kAlturaSuperficie);
+void limparSuperficie(QImage& img);
+
+void exibirCPComum(QImage& img, const Estado& e);
+void exibirCPBotoes(QImage& img, const Estado& e);
+void exibirCPRelevo(QImage& img, const Estado& e);
+// The style of TipoTela.Estilo: 1 buttons, 2 relief, anything else plain.
+void exibirCP(QImage& img, const Estado& e);
+
+void cpOkComum(QImage& img, const Estado& e, int primeira, int ultima);
+void cpOkBotoes(QImage& img, const Estado& e, int primeira, int ultima);
+void cpOkRelevo(QImage& img, const Estado& e, int primeira, int ultima);
+void cpOk(QImage& img, const Estado& e, int primeira, int ultima);
+
+// One cell of the hint animation: the highlight look (forward pass) or the normal look
+// (backward pass) of the current style; nothing for an unknown style.
+void pintarCelulaDica(QImage& img, const Estado& e, int coluna, int linha, bool destaque);
+
+// The maintenance key's green lines through the first and last cells of the 30 words.
+void linhasDeVerificacao(QImage& img, const Estado& e);
+
+// Notebook page 241 x 331 with the ruled lines, margin, title and turned-down corner.
+QImage desenharCaderno();
+// The word list: the notebook with the 15 labels of the current page.
+void exibirPalavras(QImage& painel, const Estado& e);
+// Geometry of label j (0..14) on the panel.
+inline constexpr int kEsquerdaRotulo = 48;
+inline constexpr int topoRotulo(int j) { return 46 + 16 * j; }
+
+// The pointing hand of the page-turn corner, 32 x 32 with transparency; hot spot (9, 1).
+QImage desenharMao();
+
+}  // namespace cacapalavras
