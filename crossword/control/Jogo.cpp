@@ -72,6 +72,15 @@ void Jogo::GerarCruzada() {
       fonte.assign(estado.PalavrasPersonalizadas.begin() + 1, estado.PalavrasPersonalizadas.end());
     else
       fonte = lerBanco(caminhoBanco(pasta_));
+    if (fonte.size() < kPalavras) {
+      // The file passed the size check but could not be read whole.
+      LimparTela();
+      janela_.habilitarPrincipal(true);
+      janela_.fecharCriando();
+      s_.dialogs.message(std::string(textos::kImpossivelContinuar) + textos::kBancoCurto, textos::kTituloAviso,
+                         common::Icon::Error, common::Buttons::Ok);
+      return;
+    }
 
     ++tentativas_;
     const auto resultado = tentarCruzada(estado, fonte, {s_.random, s_.clock, criando, s_.eventos});

@@ -15,11 +15,6 @@ using common::isTrue;
 constexpr int kMaxCandidatos = 10;
 constexpr int kMaxTicks = 30;
 
-struct Posicao {
-  int x;
-  int y;
-};
-
 // The word fits the cells when every letter already there is the same code, no marker
 // lies under it, and it crosses at least one letter.
 bool casa(const Estado& e, const std::string& w, int x, int y, int dx, int dy) {
@@ -31,30 +26,6 @@ bool casa(const Estado& e, const std::string& w, int x, int y, int dx, int dy) {
     cruza = true;
   }
   return cruza;
-}
-
-int varrerHorizontal(const Estado& e, const std::string& w, Posicao* lista) {
-  const int l = static_cast<int>(w.size());
-  int n = 0;
-  for (int y = 2; y <= 25; ++y)
-    for (int x = 2; x <= kColunasGrade - l; ++x)
-      if (e.Grade[x - 1][y] == 0 && e.Grade[x + l][y] == 0 && casa(e, w, x, y, 1, 0)) {
-        lista[n++] = {x, y};
-        if (n == kMaxCandidatos) return n;
-      }
-  return n;
-}
-
-int varrerVertical(const Estado& e, const std::string& w, Posicao* lista) {
-  const int l = static_cast<int>(w.size());
-  int n = 0;
-  for (int x = 2; x <= 22; ++x)
-    for (int y = 2; y <= kLinhasGrade - l; ++y)
-      if (e.Grade[x][y - 1] == 0 && e.Grade[x][y + l] == 0 && casa(e, w, x, y, 0, 1)) {
-        lista[n++] = {x, y};
-        if (n == kMaxCandidatos) return n;
-      }
-  return n;
 }
 
 void copiarDicas(Estado& e, int n, const RegistroPalavra& r) {
@@ -69,6 +40,44 @@ void copiarDicas(Estado& e, int n, const RegistroPalavra& r) {
 bool primeiraCabe(int l) { return l >= 1 && l <= 16; }
 
 }  // namespace
+
+Candidatos varrerHorizontal(const Estado& e, const std::string& w) {
+  const int l = static_cast<int>(w.size());
+  Candidatos c;
+  for (int y = 2; y <= 25; ++y)
+    for (int x = 2; x <= kColunasGrade - l; ++x)
+      if (e.Grade[x - 1][y] == 0 && e.Grade[x + l][y] == 0 && casa(e, w, x, y, 1, 0)) {
+        c.lista[c.quantos++] = {x, y};
+        if (c.quantos == kMaxCandidatos) return c;
+      }
+  return c;
+}
+
+Candidatos varrerVertical(const Estado& e, const std::string& w) {
+  const int l = static_cast<int>(w.size());
+  Candidatos c;
+  for (int x = 2; x <= 22; ++x)
+    for (int y = 2; y <= kLinhasGrade - l; ++y)
+      if (e.Grade[x][y - 1] == 0 && e.Grade[x][y + l] == 0 && casa(e, w, x, y, 0, 1)) {
+        c.lista[c.quantos++] = {x, y};
+        if (c.quantos == kMaxCandidatos) return c;
+      }
+  return c;
+}
+
+bool escolherPosicao(Estado& e, int n, const std::string& w, common::IRandom& random) {
+  const Candidatos a = varrerHorizontal(e, w);
+  const Candidatos d = varrerVertical(e, w);
+  if (a.quantos + d.quantos == 0) return false;
+  const bool horizontal = d.quantos < a.quantos;  // a tie gives a down word
+  const Candidatos& c = horizontal ? a : d;
+  const auto p = c.lista[drawInRange(random, c.quantos) - 1];
+  e.Horizontal[n] = horizontal ? kTrue : kFalse;
+  e.Coluna[n] = static_cast<std::uint8_t>(p.x);
+  e.Linha[n] = static_cast<std::uint8_t>(p.y);
+  e.Tamanho[n] = static_cast<std::uint8_t>(w.size());
+  return true;
+}
 
 void colocarPalavra(Estado& e, int n) {
   const int c = e.Coluna[n], r = e.Linha[n], t = e.Tamanho[n];
@@ -149,7 +158,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     }
     if (!falhou[k]) {
       falhou[k] = 1;
-      if (++falhas == total) return ResultadoTentativa::Reiniciar;
+      if (++falhas == total && s.reinicioRapido) return ResultadoTentativa::Reiniciar;
     }
     if (auto fim = tique(1)) return *fim;
   }
@@ -157,8 +166,6 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
   s.eventos.processEvents();
   colocarPalavra(e, 1);
 
-  Posicao horizontais[kMaxCandidatos];
-  Posicao verticais[kMaxCandidatos];
   for (int n = 2; n <= kPalavras; ++n) {
     ticks = 0;
     std::fill(falhou.begin(), falhou.end(), 0);
@@ -174,20 +181,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       usado[n] = k;
       const auto& w = palavras[k];
       copiarDicas(e, n, fonte[k - 1]);
-      const int a = varrerHorizontal(e, w, horizontais);
-      const int d = varrerVertical(e, w, verticais);
-      if (a + d > 0) {
-        Posicao p;
-        if (d < a) {
-          p = horizontais[drawInRange(s.random, a) - 1];
-          e.Horizontal[n] = kTrue;
-        } else {
-          p = verticais[drawInRange(s.random, d) - 1];
-          e.Horizontal[n] = kFalse;
-        }
-        e.Coluna[n] = static_cast<std::uint8_t>(p.x);
-        e.Linha[n] = static_cast<std::uint8_t>(p.y);
-        e.Tamanho[n] = static_cast<std::uint8_t>(w.size());
+      if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);
         colocarPalavra(e, n);
@@ -195,7 +189,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       }
       if (!falhou[k]) {
         falhou[k] = 1;
-        if (++falhas == disponiveis) {
+        if (++falhas == disponiveis && s.reinicioRapido) {
           if (estatistica) ++estatistica->reiniciosRapidos;
           return ResultadoTentativa::Reiniciar;
         }

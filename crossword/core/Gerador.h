@@ -25,6 +25,9 @@ struct ServicosGeracao {
   common::IClock& clock;
   ICriando& criando;
   common::IEventPump& eventos;
+  // Restart as soon as every record still available has failed on the current grid.
+  // Off only to measure what the shortcut saves.
+  bool reinicioRapido = true;
 };
 
 struct EstatisticaGeracao {
@@ -43,6 +46,21 @@ ResultadoTentativa tentarCruzada(Estado& estado, const std::vector<RegistroPalav
 // Renumbers the 26 slots in the reading order of their leading marker cells and trims
 // every clue. Grade itself keeps the old marker values.
 void ReorganizarIdentificadores(Estado& estado);
+
+struct Candidatos {
+  int quantos = 0;
+  struct {
+    int x, y;
+  } lista[10];
+};
+// The across scan (rows from the top, columns from the left) and the down scan (columns
+// from the left, rows from the top), each stopping at 10 candidates.
+Candidatos varrerHorizontal(const Estado& estado, const std::string& palavra);
+Candidatos varrerVertical(const Estado& estado, const std::string& palavra);
+
+// Chooses a place for word w as word n: down unless there are more across candidates.
+// Sets Coluna, Linha, Horizontal and Tamanho; false when there is no candidate at all.
+bool escolherPosicao(Estado& estado, int n, const std::string& palavra, common::IRandom& random);
 
 // Places word n (slots already set) on Grade: the two marker cells and its letters.
 void colocarPalavra(Estado& estado, int n);

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "Invariantes.h"
+#include "common/Win1252.h"
+#include "crossword/core/BancoPalavras.h"
+#include "support/Fakes.h"
+
+using namespace rovavevu;
+using testing_support::FakeClock;
+using testing_support::FakeEventPump;
+using testing_support::ScriptedRandom;
+using teste::CriandoFalso;
+
+namespace {
+
+// Forty everyday words, some with accents, as Windows-1252.
+std::vector<std::string> palavrasComuns() {
+  const char* utf8[] = {"CASA", "BOLA", "GATO", "PEIXE", "AMOR", "SOL", "LUA", "ÁGUA", "CORAÇÃO", "LIMÃO",
+                        "ESCOLA", "JANELA", "CADEIRA", "ÁRVORE", "FLORESTA", "PÁSSARO", "CAFÉ", "PÃO", "MESA",
+                        "TERRA", "RIO", "MAR", "AREIA", "PEDRA", "NUVEM", "CHUVA", "VENTO", "FOGO", "LIVRO",
+                        "PAPEL", "CANETA", "RELÓGIO", "SAPATO", "CAMISA", "ESTRELA", "PLANETA", "MÚSICA",
+                        "VIOLÃO", "TEATRO", "CINEMA"};
+  std::vector<std::string> out;
+  for (const char* p : utf8) out.push_back(common::utf8ToCp1252(p));
+  return out;
+}
+
+struct Gerador {
+  FakeClock clock{50000.0f, 0.0f};
+  ScriptedRandom random;
+  CriandoFalso criando;
+  FakeEventPump eventos;
+  Estado estado;
+  explicit Gerador(unsigned semente) : random({}, semente) {}
+  ResultadoTentativa tentar(const std::vector<RegistroPalavra>& fonte) {
+    return tentarCruzada(estado, fonte, {random, clock, criando, eventos});
+  }
+  // Restarts like the controller until a crossword is finished (bounded for the test).
+  bool gerar(const std::vector<RegistroPalavra>& fonte) {
+    for (int i = 0; i < 1000; ++i) {
+      if (tentar(fonte) == ResultadoTentativa::Concluida) {
+        ReorganizarIdentificadores(estado);
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+Estado gradeVazia() { return Estado{}; }
+
+}  // namespace
+
+TEST(Gerador, ManySeedsKeepEveryInvariant) {
+  const auto fonte = teste::conjunto(palavrasComuns());
+  std::set<std::string> validas(palavrasComuns().begin(), palavrasComuns().end());
+  for (unsigned semente = 1; semente <= 300; ++semente) {
+    Gerador g(semente);
+    g.clock.set(40000.0f + static_cast<float>(semente));  // both directions for the first word
+    ASSERT_TRUE(g.gerar(fonte)) << semente;
+    ASSERT_EQ(teste::violacao(g.estado), "") << "semente " << semente;
+    std::set<std::string> usadas;
+    for (int n = 1; n <= kPalavras; ++n) {
+      ASSERT_TRUE(validas.count(g.estado.PalavraAcentuada[n]));
+      usadas.insert(g.estado.PalavraAcentuada[n]);
+      // Clues follow their word through the renumbering and lose their spaces.
+      EXPECT_EQ(g.estado.Dicas[1][n], "d1 " + g.estado.PalavraAcentuada[n]);
+      EXPECT_EQ(g.estado.Dicas[2][n], "d2 " + g.estado.PalavraAcentuada[n]);
+    }
+    EXPECT_EQ(usadas.size(), 26u);
+  }
+}
+
+TEST(Gerador, FirstWordDirectionFollowsTheClockSecond) {
+  const auto fonte = teste::conjunto(palavrasComuns());
+  for (float segundo : {41001.2f, 41002.2f}) {
+    Gerador g(7);
+    g.clock.set(segundo);
+    ASSERT_EQ(g.tentar(fonte), ResultadoTentativa::Concluida);
+    // Before renumbering, slot 1 is still the first word.
+    EXPECT_EQ(common::isTrue(g.estado.Horizontal[1]), segundo == 41001.2f);
+    EXPECT_GE(g.estado.Coluna[1], 3);
+    EXPECT_LE(g.estado.Coluna[1], 20 - g.estado.Tamanho[1]);
+    EXPECT_GE(g.estado.Linha[1], 3);
+    EXPECT_LE(g.estado.Linha[1], 23 - g.estado.Tamanho[1]);
+  }
+}
+
+TEST(Gerador, ExactlyTwentySixRecordsAreAllUsedOnce) {
+  auto palavras = palavrasComuns();
+  palavras.resize(26);
+  for (unsigned semente = 1; semente <= 20; ++semente) {
+    Gerador g(semente);
+    ASSERT_TRUE(g.gerar(teste::conjunto(palavras)));
+    std::multiset<std::string> usadas(g.estado.PalavraAcentuada.begin() + 1, g.estado.PalavraAcentuada.end());
+    EXPECT_EQ(usadas, std::multiset<std::string>(palavras.begin(), palavras.end()));
+  }
+}
+
+TEST(Gerador, SixteenLetterWordsStayInsideTheGrid) {
+  Estado e = gradeVazia();
+  e.Grade[22][5] = 'P';
+  e.Grade[2][9] = 'A';
+  e.Grade[5][25] = 'P';
+  const std::string w = "ABCDEFGHIJKLMNOP";
+  const auto a = varrerHorizontal(e, w);
+  ASSERT_EQ(a.quantos, 2);
+  EXPECT_EQ(std::pair(a.lista[0].x, a.lista[0].y), std::pair(7, 5));  // last possible column
+  EXPECT_EQ(std::pair(a.lista[1].x, a.lista[1].y), std::pair(2, 9));
+  const auto d = varrerVertical(e, w);
+  ASSERT_EQ(d.quantos, 2);
+  EXPECT_EQ(std::pair(d.lista[0].x, d.lista[0].y), std::pair(2, 9));
+  EXPECT_EQ(std::pair(d.lista[1].x, d.lista[1].y), std::pair(5, 10));  // last possible row
+  // Two of each: the tie gives a down word.
+  ScriptedRandom r({0.9f});
+  ASSERT_TRUE(escolherPosicao(e, 2, w, r));
+  EXPECT_EQ(e.Horizontal[2], kFalse);
+  EXPECT_EQ(e.Coluna[2], 5);
+  EXPECT_EQ(e.Linha[2], 10);
+  EXPECT_EQ(e.Tamanho[2], 16);
+}
+
+TEST(Gerador, MoreAcrossCandidatesGiveAnAcrossWord) {
+  Estado e = gradeVazia();
+  e.Grade[10][10] = 'Q';
+  e.Grade[10][11] = 'Q';  // "QQ" down: across needs only one Q
+  ScriptedRandom r({0.0f});
+  ASSERT_TRUE(escolherPosicao(e, 2, "Q", r));
+  // Across: (10,10) has Grade(9,10) and Grade(11,10) empty, same for (10,11): 2 across;
+  // down: (10,10) is followed by a letter and (10,11) is preceded by one: 0 down.
+  EXPECT_EQ(e.Horizontal[2], kTrue);
+}
+
+TEST(Gerador, CrossingsCompareExactCodes) {
+  Estado e = gradeVazia();
+  e.Grade[10][10] = 0xC3;  // Ã
+  EXPECT_EQ(varrerHorizontal(e, "PA").quantos + varrerVertical(e, "PA").quantos, 0);
+  EXPECT_EQ(varrerHorizontal(e, "P\xC3").quantos, 1);
+  e.Grade[10][10] = 5;  // a marker matches nothing, not even a word with '+'
+  EXPECT_EQ(varrerHorizontal(e, "A").quantos + varrerVertical(e, "+").quantos, 0);
+  // A word must cross a letter: an empty grid has no candidates.
+  EXPECT_EQ(varrerHorizontal(gradeVazia(), "CASA").quantos, 0);
+}
+
+TEST(Gerador, WordsMayRunAlongsideOtherWords) {
+  Estado e = gradeVazia();
+  // "AB" across at (5,10)-(6,10); a down word through the A may touch the B side by side.
+  e.Grade[4][10] = 1;
+  e.Grade[5][10] = 'A';
+  e.Grade[6][10] = 'B';
+  e.Grade[7][10] = 1;
+  const auto d = varrerVertical(e, "XA");
+  ASSERT_EQ(d.quantos, 1);
+  EXPECT_EQ(std::pair(d.lista[0].x, d.lista[0].y), std::pair(5, 9));
+}
+
+TEST(Gerador, DeadEndRestartsAtOnceWithoutWaitingForTicks) {
+  // 26 one-letter words share no letter: nothing can cross the first word.
+  std::vector<std::string> letras;
+  for (char c = 'A'; c <= 'Z'; ++c) letras.emplace_back(1, c);
+  Gerador g(3);  // the clock never moves, so only the dead-end rule can end the attempt
+  EstatisticaGeracao est;
+  EXPECT_EQ(tentarCruzada(g.estado, teste::conjunto(letras), {g.random, g.clock, g.criando, g.eventos}, &est),
+            ResultadoTentativa::Reiniciar);
+  EXPECT_EQ(est.reiniciosRapidos, 1);
+  EXPECT_EQ(g.eventos.calls, 1);  // only the one after the first word
+}
+
+TEST(Gerador, ThirtyOneTicksRestartAndCancelStops) {
+  std::vector<std::string> letras;
+  for (char c = 'A'; c <= 'Z'; ++c) letras.emplace_back(1, c);
+  {
+    // Every reading of the clock is a new tick: the 31st tick restarts long before all
+    // 25 remaining records have been drawn and failed.
+    Gerador g(5);
+    g.clock.setStep(0.2f);
+    EstatisticaGeracao est;
+    EXPECT_EQ(tentarCruzada(g.estado, teste::conjunto(letras), {g.random, g.clock, g.criando, g.eventos}, &est),
+              ResultadoTentativa::Reiniciar);
+    EXPECT_EQ(est.reiniciosRapidos, 0);
+    EXPECT_EQ(g.eventos.calls, 1 + 31);
+  }
+  {
+    Gerador g(5);
+    g.clock.setStep(0.2f);
+    g.eventos.onEvents = [&] { g.estado.CancelarCriacao = kTrue; };
+    EXPECT_EQ(g.tentar(teste::conjunto(palavrasComuns())), ResultadoTentativa::Cancelada);
+  }
+}
+
+TEST(Gerador, TicksAdvanceProgressAndAnimation) {
+  Gerador g(11);
+  g.clock.setStep(0.05f);  // a tick every other reading
+  ASSERT_EQ(g.tentar(teste::conjunto(palavrasComuns())), ResultadoTentativa::Concluida);
+  EXPECT_GT(g.criando.quadros, 0);
+  EXPECT_GT(g.criando.valor, 1);
+}
+
+TEST(Gerador, RenumberingFollowsTheReadingOrderOfLeadingMarkers) {
+  Estado e = gradeVazia();
+  auto poe = [&](int n, const char* w, int c, int l, bool h) {
+    e.PalavraAcentuada[n] = w;
+    e.PalavraSemAcento[n] = w;
+    e.Coluna[n] = static_cast<std::uint8_t>(c);
+    e.Linha[n] = static_cast<std::uint8_t>(l);
+    e.Horizontal[n] = h ? kTrue : kFalse;
+    e.Tamanho[n] = static_cast<std::uint8_t>(std::string(w).size());
+    e.Dicas[1][n] = std::string("  ") + w + "  ";
+    colocarPalavra(e, n);
+  };
+  // Placed in the order 1, 2, 3; their leading markers read 3 (row 4), 1 (row 2), 2 (row 3).
+  poe(1, "CASA", 5, 4, true);   // marker at (4, 4)
+  poe(2, "SOL", 10, 3, false);  // marker at (10, 2)
+  poe(3, "MAR", 2, 3, true);    // marker at (1, 3): column 1 is scanned too
+  for (int n = 4; n <= kPalavras; ++n) poe(n, "Z", n < 16 ? 3 : 8, 6 + (n < 16 ? n - 4 : n - 16), true);
+  const auto grade = e.Grade;
+  ReorganizarIdentificadores(e);
+  EXPECT_EQ(e.PalavraAcentuada[1], "SOL");
+  EXPECT_EQ(e.PalavraAcentuada[2], "MAR");
+  EXPECT_EQ(e.PalavraAcentuada[3], "CASA");
+  EXPECT_EQ(e.Dicas[1][3], "CASA");
+  EXPECT_EQ(e.Grade, grade);  // markers keep their old values
+}
