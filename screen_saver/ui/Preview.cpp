@@ -36,7 +36,10 @@ void Preview::limpar() {
                           {textos::kCredito3, 56, QColor(0, 255, 0)},
                           {textos::kCredito4, 88, QColor(255, 0, 0)}};
   QPainter p(&superficie_);
-  p.setFont(font());
+  // The small dialog font of the old system: 8 points, 11 pixels at 96 dpi.
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(11);
+  p.setFont(fonte);
   for (const auto& l : linhas) {
     p.setPen(l.cor);
     p.drawText(QRect(8, l.y, 137, 17), Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(l.texto));

@@ -87,6 +87,10 @@ SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDi
   pal.setColor(QPalette::Window, common::paletteQColor(7));
   setPalette(pal);
   setAutoFillBackground(true);
+  // The controls were laid out for the old 8-point dialog font (11 pixels at 96 dpi).
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(11);
+  setFont(fonte);
 
   Frame1 = new QGroupBox(t(textos::kFrameCor), this);
   colocar(Frame1, 120, 15, 2175, 975);
