@@ -26,8 +26,9 @@ QApplication& app() {
   static int argc = 1;
   static char nome[] = "brelmo_ui_tests";
   static char* argv[] = {nome, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Never destroyed: tearing Qt down among the static destructors crashes at exit.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 
 // Records the preset of every colour dialog.
@@ -199,17 +200,22 @@ TEST(PreviewJanela, CreditosDepoisBlobAposCincoSegundos) {
   EXPECT_EQ(p.size(), QSize(152, 112));
   EXPECT_EQ(p.estado().PosX, 75);
   EXPECT_EQ(p.estado().PosY, 55);
-  const auto temCor = [&](int y0, int y1, QRgb cor) {
+  // Text is antialiased on black: its pixels are shades of the label's colour.
+  const auto temCor = [&](int y0, int y1, bool verde) {
     for (int y = y0; y < y1; ++y)
-      for (int x = 8; x < 145; ++x)
-        if (p.superficie().pixel(x, y) == cor) return true;
+      for (int x = 8; x < 145; ++x) {
+        const QRgb c = p.superficie().pixel(x, y);
+        const int cor = verde ? qGreen(c) : qRed(c), outra = verde ? qRed(c) : qGreen(c);
+        if (cor > 128 && outra == 0 && qBlue(c) == 0) return true;
+      }
     return false;
   };
-  EXPECT_TRUE(temCor(8, 25, qRgb(0, 255, 0)));
-  EXPECT_TRUE(temCor(32, 49, qRgb(255, 0, 0)));
-  EXPECT_TRUE(temCor(56, 73, qRgb(0, 255, 0)));
-  EXPECT_TRUE(temCor(88, 105, qRgb(255, 0, 0)));
-  EXPECT_FALSE(temCor(106, 112, qRgb(255, 0, 0)));
+  EXPECT_TRUE(temCor(8, 25, true));
+  EXPECT_TRUE(temCor(32, 49, false));
+  EXPECT_TRUE(temCor(56, 73, true));
+  EXPECT_TRUE(temCor(88, 105, false));
+  EXPECT_FALSE(temCor(25, 32, true) || temCor(25, 32, false));
+  EXPECT_FALSE(temCor(106, 112, false));
 
   const QImage antes = p.superficie();
   random.push(0.5f);
