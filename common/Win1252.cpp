@@ -1,5 +1,6 @@
 #include "common/Win1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace common {
@@ -192,6 +193,24 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     if (upperCp1252(static_cast<unsigned char>(a[i])) != upperCp1252(static_cast<unsigned char>(b[i])))
       return false;
   return true;
+}
+
+int collateCompare(std::string_view a, std::string_view b) {
+  // Primary key: upper case with the accents folded.
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = foldAccent(upperCp1252(static_cast<unsigned char>(a[i])));
+    const unsigned char y = foldAccent(upperCp1252(static_cast<unsigned char>(b[i])));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  // Same letters: the unaccented form first, then by the accented capital's code.
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = upperCp1252(static_cast<unsigned char>(a[i]));
+    const unsigned char y = upperCp1252(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
 }
 
 }  // namespace common

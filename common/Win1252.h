@@ -40,4 +40,10 @@ std::string trimRightSpaces(std::string_view s);
 // Case-insensitive comparison by the Windows-1252 table (used for file names and paths).
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
+// The order of the sorted lists: case-insensitive, accented letters sorting with their
+// base letter and only breaking ties between otherwise equal texts (ÁGUA stays between
+// AGORA and AGULHA). Negative, zero or positive like strcmp.
+int collateCompare(std::string_view a, std::string_view b);
+inline bool collateLess(std::string_view a, std::string_view b) { return collateCompare(a, b) < 0; }
+
 }  // namespace common

@@ -59,11 +59,7 @@ std::vector<RegistroPalavra> lerBanco(const std::filesystem::path& arquivo) {
 }
 
 bool registroAntes(const RegistroPalavra& a, const RegistroPalavra& b) {
-  const auto ta = common::upperCp1252(codificarBanco({a}));
-  const auto tb = common::upperCp1252(codificarBanco({b}));
-  return std::lexicographical_compare(ta.begin(), ta.end(), tb.begin(), tb.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
+  return common::collateLess(codificarBanco({a}), codificarBanco({b}));
 }
 
 }  // namespace rovavevu

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Random.h"
 #include "common/TaggedValues.h"
 #include "common/Types.h"
@@ -120,4 +122,13 @@ TEST(TaggedValues, BadInputFailsWithoutReadingPastTheEnd) {
   }
   EXPECT_EQ(asText(Value::ofByte(1)), std::nullopt);
   EXPECT_EQ(asByte(Value::ofByte(7)), 7);
+}
+
+TEST(Win1252, CollationKeepsAccentedWordsWithTheirBaseLetter) {
+  std::vector<std::string> palavras = {utf8ToCp1252("ÁGUA"), "AGULHA", "AGORA", utf8ToCp1252("ÔNIBUS"), "OBRA",
+                                       "ZEBRA", "agua", "AGUA"};
+  std::stable_sort(palavras.begin(), palavras.end(), collateLess);
+  EXPECT_EQ(palavras, (std::vector<std::string>{"AGORA", "agua", "AGUA", utf8ToCp1252("ÁGUA"), "AGULHA", "OBRA",
+                                                utf8ToCp1252("ÔNIBUS"), "ZEBRA"}));
+  EXPECT_EQ(collateCompare("CASA", "CASACO"), -1);
 }

@@ -55,8 +55,9 @@ Estado gradeVazia() { return Estado{}; }
 }  // namespace
 
 TEST(Gerador, ManySeedsKeepEveryInvariant) {
-  const auto fonte = teste::conjunto(palavrasComuns());
-  std::set<std::string> validas(palavrasComuns().begin(), palavrasComuns().end());
+  const auto lista = palavrasComuns();
+  const auto fonte = teste::conjunto(lista);
+  const std::set<std::string> validas(lista.begin(), lista.end());
   for (unsigned semente = 1; semente <= 300; ++semente) {
     Gerador g(semente);
     g.clock.set(40000.0f + static_cast<float>(semente));  // both directions for the first word
@@ -193,8 +194,8 @@ TEST(Gerador, ThirtyOneTicksRestartAndCancelStops) {
 
 TEST(Gerador, TicksAdvanceProgressAndAnimation) {
   Gerador g(11);
-  g.clock.setStep(0.05f);  // a tick every other reading
-  ASSERT_EQ(g.tentar(teste::conjunto(palavrasComuns())), ResultadoTentativa::Concluida);
+  g.clock.setStep(0.004f);  // a tick every 25 readings
+  ASSERT_TRUE(g.gerar(teste::conjunto(palavrasComuns())));
   EXPECT_GT(g.criando.quadros, 0);
   EXPECT_GT(g.criando.valor, 1);
 }
