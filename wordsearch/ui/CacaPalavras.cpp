@@ -1,0 +1,289 @@
+#include "wordsearch/ui/CacaPalavras.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "common/Recentes.h"
+#include "common_qt/Surface.h"
+#include "wordsearch/core/Textos.h"
+#include "wordsearch/draw/Desenho.h"
+#include "wordsearch/ui/CriarNovo.h"
+#include "wordsearch/ui/Sobre.h"
+
+namespace cacapalavras {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// Picture1: the board surface with the drag line Line1 over it.
+class Quadro : public QWidget {
+ public:
+  Quadro(Controle& c, CacaPalavras* janela, QWidget* parent) : QWidget(parent), c_(c), janela_(janela) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("Picture1"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, c_.superficie);
+    if (c_.linhaVisivel) {
+      QPen pen(common::toQColor(c_.e.Tela.CorLinhaMouse), c_.e.Tela.EspessuraLinhaMouse);
+      pen.setCapStyle(Qt::RoundCap);
+      p.setPen(pen);
+      p.drawLine(c_.linhaInicio, c_.linhaFim);
+    }
+  }
+  void mousePressEvent(QMouseEvent* ev) override { c_.pressionar(ev->pos().x(), ev->pos().y()); }
+  void mouseMoveEvent(QMouseEvent* ev) override { c_.mover(ev->pos().x(), ev->pos().y()); }
+  void mouseReleaseEvent(QMouseEvent*) override { c_.soltar(); }
+  void mouseDoubleClickEvent(QMouseEvent*) override { janela_->mostrarAutor(); }
+
+ private:
+  Controle& c_;
+  CacaPalavras* janela_;
+};
+
+// Picture2: the notebook with the word list; Image1 is the page-turn corner.
+class Painel : public QWidget {
+ public:
+  Painel(Controle& c, QWidget* parent) : QWidget(parent), c_(c) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("Picture2"));
+    image1_ = new Canto(c, this);
+    image1_->setGeometry(216, 0, 25, 25);
+  }
+  QWidget* image1() const { return image1_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, c_.painel);
+  }
+
+ private:
+  class Canto : public QWidget {
+   public:
+    Canto(Controle& c, QWidget* parent) : QWidget(parent), c_(c) {
+      setObjectName(QStringLiteral("Image1"));
+      setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1));
+    }
+
+   protected:
+    void mousePressEvent(QMouseEvent*) override {
+      if (c_.image1Habilitada && c_.janelaHabilitada) c_.virarPagina();
+    }
+
+   private:
+    Controle& c_;
+  };
+  Controle& c_;
+  QWidget* image1_;
+};
+
+CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(parent), c_(std::move(servicos)) {
+  setObjectName(QStringLiteral("CacaPalavras"));
+  auto* central = new QWidget(this);
+  central->setAutoFillBackground(true);
+  QPalette pal = central->palette();
+  pal.setColor(QPalette::Window, common::paletteQColor(7));
+  central->setPalette(pal);
+  setCentralWidget(central);
+  quadro_ = new Quadro(c_, this, central);
+  quadro_->setGeometry(8, 8, kLarguraSuperficie, kAlturaSuperficie);
+  painel_ = new Painel(c_, central);
+  painel_->setGeometry(384, 56, kLarguraPainel, kAlturaPainel);
+  criarMenus();
+  setMinimumSize(640, 440 + menuBar()->sizeHint().height());
+
+  c_.aoRedesenhar = [this] {
+    setWindowTitle(q(c_.caption));
+    quadro_->update();
+    painel_->update();
+    atualizarMenus();
+  };
+  c_.aoHabilitarJanela = [this](bool sim) {
+    menuBar()->setEnabled(sim);
+    centralWidget()->setEnabled(sim);
+  };
+  c_.aoLimpar = [] {};  // the display dialogs close here once they exist
+  c_.aoRecentes = [this] { atualizarRecentes(); };
+  c_.aoEncerrarPrograma = [](int codigo) { QCoreApplication::exit(codigo); };
+
+  iniciado_ = c_.iniciar();
+  atualizarMenus();
+}
+
+CacaPalavras::~CacaPalavras() {
+  c_.aoRedesenhar = nullptr;
+  c_.aoHabilitarJanela = nullptr;
+  c_.aoRecentes = nullptr;
+}
+
+QWidget* CacaPalavras::Picture1() const { return quadro_; }
+QWidget* CacaPalavras::Picture2() const { return painel_; }
+QWidget* CacaPalavras::Image1() const { return painel_->image1(); }
+CriarNovo* CacaPalavras::criarNovo() const { return criarNovo_.data(); }
+
+void CacaPalavras::criarMenus() {
+  menuArquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+  menuNovo = menuArquivo->addAction(QStringLiteral("&Novo"), this, &CacaPalavras::novo);
+  menuNovo->setShortcut(Qt::Key_F2);
+  menuAbrir = menuArquivo->addAction(QStringLiteral("A&brir"), this, [this] { c_.abrir(); });
+  menuFechar = menuArquivo->addAction(QStringLiteral("&Fechar"), this, [this] { c_.fechar(); });
+  menuArquivo->addSeparator();
+  menuSalvar = menuArquivo->addAction(QStringLiteral("&Salvar"), this, [this] { c_.salvar(); });
+  menuSalvar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  menuSalvarComo = menuArquivo->addAction(QStringLiteral("Salvar &como..."), this, [this] { c_.salvarComo(); });
+  menuArquivo->addSeparator();
+  menuImprimir = menuArquivo->addAction(QStringLiteral("&Imprimir"));
+  menuImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  separador1 = menuArquivo->addSeparator();
+  for (int n = 1; n <= 4; ++n)
+    menuRecente[static_cast<std::size_t>(n - 1)] = menuArquivo->addAction(QString("&%1").arg(n), this, [this, n] { c_.abrirRecente(n); });
+  menuExcluirAtalhos = menuArquivo->addAction(QStringLiteral("Excluir Atal&hos"), this, [this] { c_.excluirAtalhos(); });
+  separador2 = menuArquivo->addSeparator();
+  menuSair = menuArquivo->addAction(QStringLiteral("Sai&r"), this, &QWidget::close);
+
+  menuEditar = menuBar()->addMenu(QStringLiteral("&Editar"));
+  menuConfigurar = menuEditar->addMenu(QStringLiteral("&Configurar"));
+  menuSom = menuConfigurar->addAction(QStringLiteral("&Som"), this, [this] {
+    c_.e.ComSom = common::toBool16(!common::isTrue(c_.e.ComSom));
+    atualizarMenus();
+  });
+  menuSom->setCheckable(true);
+  menuConfigurar->addSeparator();
+  menuBotoes = menuConfigurar->addAction(QString::fromUtf8("&Botões"));
+  menuRelevo = menuConfigurar->addAction(QStringLiteral("&Relevo"));
+  menuPersonalizado = menuConfigurar->addAction(QStringLiteral("&Personalizado"));
+  for (QAction* a : {menuBotoes, menuRelevo, menuPersonalizado}) a->setCheckable(true);
+  menuConfigurar->addSeparator();
+  menuLinhaMouse = menuConfigurar->addAction(QStringLiteral("&Linha do mouse"));
+  menuEditar->addSeparator();
+  menuDica = menuEditar->addAction(QStringLiteral("&Exibir dica"), this, [this] { c_.exibirDica(); });
+  menuDica->setShortcut(Qt::Key_F9);
+  menuDesistir = menuEditar->addAction(QStringLiteral("&Desistir"), this, [this] { c_.desistir(); });
+  menuReiniciar = menuEditar->addAction(QStringLiteral("&Reiniciar"), this, [this] { c_.reiniciar(); });
+  menuEditar->addSeparator();
+  menuPalavras = menuEditar->addAction(QStringLiteral("&Palavras"));
+
+  QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+  menuAutor = ajuda->addAction(QStringLiteral("&Autor"), this, &CacaPalavras::mostrarAutor);
+  menuContrato = ajuda->addAction(QString::fromUtf8("&Contrato de Licença"), this, [this] {
+    if (!contrato_) contrato_ = new Contrato(this);
+    contrato_->show();
+  });
+
+  // The word-list editor, the display dialogs and printing come with their own windows;
+  // until then their items stay visible and disabled.
+  for (QAction* a : {menuImprimir, menuBotoes, menuRelevo, menuPersonalizado, menuLinhaMouse, menuPalavras})
+    a->setEnabled(false);
+
+  connect(menuArquivo, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
+  connect(menuEditar, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
+}
+
+void CacaPalavras::atualizarMenus() {
+  const Estado& e = c_.e;
+  const bool ativo = common::isTrue(e.JogoAtivo);
+  menuFechar->setEnabled(ativo);
+  menuSalvar->setEnabled(ativo);
+  menuSalvarComo->setEnabled(ativo);
+  // Style marks follow Estilo; an unknown style leaves them as they were.
+  if (e.Tela.Estilo >= 1 && e.Tela.Estilo <= 3) {
+    menuBotoes->setChecked(e.Tela.Estilo == 1);
+    menuRelevo->setChecked(e.Tela.Estilo == 2);
+    menuPersonalizado->setChecked(e.Tela.Estilo == 3);
+  }
+  menuReiniciar->setEnabled(ativo);
+  menuDica->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
+  menuDesistir->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
+  menuSom->setChecked(common::isTrue(e.ComSom));
+}
+
+void CacaPalavras::atualizarRecentes() {
+  bool algum = false;
+  for (int n = 0; n < 4; ++n) {
+    const std::string& caminho = c_.e.Recentes[static_cast<std::size_t>(n)];
+    QAction* a = menuRecente[static_cast<std::size_t>(n)];
+    a->setVisible(!caminho.empty());
+    if (!caminho.empty()) {
+      algum = true;
+      a->setText(QString("&%1 %2").arg(n + 1).arg(q(common::nomeDoArquivo(caminho))));
+    }
+  }
+  separador1->setVisible(algum);
+  menuExcluirAtalhos->setVisible(algum);
+  separador2->setVisible(algum);
+}
+
+void CacaPalavras::novo() {
+  if (!c_.janelaHabilitada || criarNovo_) return;
+  if (!c_.perguntarSalvar(textos::kTituloNovo)) return;
+  criarNovo_ = new CriarNovo(c_, this);
+  criarNovo_->show();
+}
+
+void CacaPalavras::mostrarAutor() {
+  if (!autor_) autor_ = new Autor(this);
+  autor_->show();
+  autor_->raise();
+}
+
+void CacaPalavras::keyPressEvent(QKeyEvent* ev) {
+  const auto mods = ev->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (c_.janelaHabilitada && common::isTrue(c_.e.JogoAtivo)) {
+    if (ev->text() == QStringLiteral("+")) {
+      c_.virarPagina();
+      return;
+    }
+    if (mods == (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+      if (ev->key() == Qt::Key_F) {
+        c_.teclaLinhas();
+        return;
+      }
+      if (ev->key() == Qt::Key_G) {
+        c_.teclaMinutos();
+        return;
+      }
+    }
+  }
+  QMainWindow::keyPressEvent(ev);
+}
+
+void CacaPalavras::closeEvent(QCloseEvent* ev) {
+  if (!c_.janelaHabilitada && criarNovo_ && criarNovo_->gerando()) {
+    ev->ignore();
+    return;
+  }
+  if (!c_.encerrar()) {
+    ev->ignore();
+    return;
+  }
+  for (QWidget* w : {static_cast<QWidget*>(autor_.data()), static_cast<QWidget*>(criarNovo_.data()),
+                     static_cast<QWidget*>(contrato_.data())})
+    if (w) w->close();
+  ev->accept();
+}
+
+void CacaPalavras::changeEvent(QEvent* ev) {
+  QMainWindow::changeEvent(ev);
+  // Always maximised: returning to the normal state maximises again; minimising works.
+  if (ev->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+      isVisible())
+    QTimer::singleShot(0, this, [this] {
+      if (!(windowState() & Qt::WindowMinimized)) showMaximized();
+    });
+}
+
+void CacaPalavras::mouseDoubleClickEvent(QMouseEvent*) { mostrarAutor(); }
+
+}  // namespace cacapalavras

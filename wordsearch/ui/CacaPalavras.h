@@ -1,0 +1,82 @@
+#pragma once
+// CacaPalavras, the main window: board surface, word-list panel, menus and keys.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "wordsearch/ui/Controle.h"
+
+class QAction;
+class QMenu;
+
+namespace cacapalavras {
+
+class CriarNovo;
+
+class Quadro;  // Picture1
+class Painel;  // Picture2
+
+class CacaPalavras : public QMainWindow {
+  Q_OBJECT
+ public:
+  // false from iniciado() when the settings could not be written: the program ends.
+  CacaPalavras(Servicos servicos, QWidget* parent = nullptr);
+  ~CacaPalavras() override;
+  bool iniciado() const { return iniciado_; }
+
+  Controle& controle() { return c_; }
+  QWidget* Picture1() const;
+  QWidget* Picture2() const;
+  QWidget* Image1() const;
+  CriarNovo* criarNovo() const;
+
+  // Menu items, named after their captions.
+  QMenu* menuArquivo;
+  QMenu* menuEditar;
+  QMenu* menuConfigurar;
+  QAction* menuNovo;
+  QAction* menuAbrir;
+  QAction* menuFechar;
+  QAction* menuSalvar;
+  QAction* menuSalvarComo;
+  QAction* menuImprimir;
+  std::array<QAction*, 4> menuRecente{};
+  QAction* menuExcluirAtalhos;
+  QAction* separador1;
+  QAction* separador2;
+  QAction* menuSair;
+  QAction* menuSom;
+  QAction* menuBotoes;
+  QAction* menuRelevo;
+  QAction* menuPersonalizado;
+  QAction* menuLinhaMouse;
+  QAction* menuDica;
+  QAction* menuDesistir;
+  QAction* menuReiniciar;
+  QAction* menuPalavras;
+  QAction* menuAutor;
+  QAction* menuContrato;
+
+  void novo();
+  void mostrarAutor();
+  void atualizarMenus();  // the enabling and checking rules of the menus
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+ private:
+  void criarMenus();
+  void atualizarRecentes();
+  Controle c_;
+  Quadro* quadro_;
+  Painel* painel_;
+  QPointer<CriarNovo> criarNovo_;
+  QPointer<QWidget> autor_;
+  QPointer<QWidget> contrato_;
+  bool iniciado_ = false;
+};
+
+}  // namespace cacapalavras

@@ -1,0 +1,475 @@
+#include "wordsearch/ui/Controle.h"
+
+#include <QDateTime>
+#include <cctype>
+#include <system_error>
+
+#include "common/Files.h"
+#include "common/Recentes.h"
+#include "common/Recordes.h"
+#include "common/Win1252.h"
+#include "wordsearch/core/Jogo.h"
+#include "wordsearch/core/ListaCP.h"
+#include "wordsearch/core/Salvo.h"
+#include "wordsearch/core/Textos.h"
+#include "wordsearch/draw/Desenho.h"
+
+namespace cacapalavras {
+
+using common::Answer;
+using common::Buttons;
+using common::Icon;
+using common::isTrue;
+
+namespace {
+
+bool existe(const std::string& caminho) {
+  std::error_code ec;
+  return !caminho.empty() && std::filesystem::is_regular_file(common::pathFromUtf8(caminho), ec);
+}
+
+// The number at the start of a text, as the old Val() read it: 0 when there is none.
+long numeroInicial(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  long n = 0;
+  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 100000; ++i) n = n * 10 + (s[i] - '0');
+  return n;
+}
+
+}  // namespace
+
+Controle::Controle(Servicos s) : superficie(novaSuperficie()), s_(std::move(s)) {
+  caption = textos::kTituloPrograma;
+  exibirPalavras();
+}
+
+void Controle::redesenhar() {
+  if (aoRedesenhar) aoRedesenhar();
+}
+
+void Controle::habilitarJanela(bool sim) {
+  janelaHabilitada = sim;
+  if (aoHabilitarJanela) aoHabilitarJanela(sim);
+}
+
+bool Controle::iniciar() {
+  e.Expandido = kFalse;
+  e.Dificuldade = 2;
+  limparTela();
+  lerRecordes();
+  carregarRecentes();
+  if (lerTipoTela(s_.pasta, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
+    s_.dialogs.message(textos::kDiscoCheio, textos::kTituloInicializacao, Icon::Error);
+    return false;
+  }
+  redesenhar();
+  return true;
+}
+
+bool Controle::encerrar() {
+  if (!perguntarSalvar(textos::kTituloSair)) return false;
+  gravarTipoTela(s_.pasta, e.Tela, e.ComSom);
+  return true;
+}
+
+void Controle::limparTela() {
+  limparModelo(e);
+  limparSuperficie(superficie);
+  superficieHabilitada = false;
+  linhaVisivel = false;
+  image1Habilitada = false;
+  exibirPalavras();
+  if (aoLimpar) aoLimpar();
+  caption = textos::kTituloPrograma;
+  redesenhar();
+}
+
+void Controle::exibirCP() {
+  cacapalavras::exibirCP(superficie, e);
+  redesenhar();
+}
+
+void Controle::exibirPalavras() {
+  cacapalavras::exibirPalavras(painel, e);
+  redesenhar();
+}
+
+void Controle::virarPagina() {
+  e.PrimeiraPagina = common::toBool16(!isTrue(e.PrimeiraPagina));
+  exibirPalavras();
+}
+
+std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pasta); }
+
+Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vector<std::string>& nomesCombo,
+                                     bool expandir, int nivel, const Progresso& progresso, float t0) {
+  e.Expandido = common::toBool16(expandir);
+  e.ArquivoPalavras = escolha;
+  e.CancelarCriacao = kFalse;
+  e.Dificuldade = static_cast<std::uint8_t>(nivel);
+  limparTela();
+
+  std::optional<Palavras> pool;
+  if (escolha.empty() || escolha == textos::kTodos) {
+    std::vector<std::string> nomes;
+    for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
+    pool = juntarListas(s_.pasta, nomes);
+  } else {
+    pool = juntarListas(s_.pasta, {escolha});
+  }
+  if (!pool) {
+    s_.dialogs.message(textos::kErroInesperado, textos::kTituloAdverte, Icon::Error);
+    return FimGeracao::Erro;
+  }
+  if (pool->size() < static_cast<std::size_t>(kPalavras)) {
+    s_.dialogs.message(textos::kPoucasPalavras, textos::kTituloAdverte, Icon::Error);
+    return FimGeracao::PoucasPalavras;
+  }
+  const ParametrosGeracao p{expandir, nivel, e.DirecaoForcada, t0};
+  if (gerarCacaPalavras(e, *pool, p, s_.random, s_.relogio, progresso) == ResultadoGeracao::Cancelada) {
+    limparTela();
+    return FimGeracao::Cancelada;
+  }
+  exibirCP();
+  if (progresso) progresso(kPalavras);
+  s_.eventos.processEvents();
+  s_.relogio.sleepMs(400);
+  superficieHabilitada = true;
+  image1Habilitada = true;
+  e.JogoAtivo = kTrue;
+  e.ArquivoAtual.clear();
+  exibirPalavras();
+  e.InicioJogo = s_.relogio.now();
+  redesenhar();
+  return FimGeracao::Concluida;
+}
+
+void Controle::pressionar(int x, int y) {
+  if (!superficieHabilitada || !janelaHabilitada || !pressaoAceita(e, x, y)) return;
+  const CelulaGrade c = celulaSobPonto(e, x, y);
+  e.ColunaArrastoInicio = static_cast<std::int16_t>(c.coluna);
+  e.LinhaArrastoInicio = static_cast<std::int16_t>(c.linha);
+  linhaInicio = linhaFim = QPoint(x, y);
+  linhaVisivel = true;
+  redesenhar();
+}
+
+void Controle::mover(int x, int y) {
+  if (!linhaVisivel) return;
+  limitarPonto(e, x, y);
+  linhaFim = QPoint(x, y);
+  redesenhar();
+}
+
+void Controle::soltar() {
+  if (!isTrue(e.JogoAtivo) || !linhaVisivel) return;
+  linhaVisivel = false;
+  const CelulaGrade fim = celulaSobPonto(e, linhaFim.x(), linhaFim.y());
+  e.ColunaArrastoFim = static_cast<std::int16_t>(fim.coluna);
+  e.LinhaArrastoFim = static_cast<std::int16_t>(fim.linha);
+  const int k = palavraArrastada(e, {e.ColunaArrastoInicio, e.LinhaArrastoInicio}, fim);
+  if (k == 0) {
+    redesenhar();
+    return;
+  }
+  e.TabelaPalavras[k].Encontrada = kTrue;
+  e.Alterado = kTrue;
+  cpOk(superficie, e, k, k);
+  exibirPalavras();
+  ++e.PalavrasEncontradas;
+  if (e.PalavrasEncontradas < kPalavras) {
+    tocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
+  } else {
+    tocarSom("FIM");
+    fimDoJogo();
+  }
+  redesenhar();
+}
+
+void Controle::fimDoJogo() {
+  e.Alterado = kFalse;
+  const int m = minutosJogados(s_.relogio.now(), e.InicioJogo);
+  e.InicioJogo = static_cast<float>(m);
+  const std::string titulo = avaliacao(m);
+  lerRecordes();
+  const int d = std::clamp<int>(e.Dificuldade, 1, 3);
+  const std::string recorde = linhaRecorde(e.Recordes, d);
+  const std::string resultado = linhaResultado(m);
+  if (m < e.Recordes.tempo[static_cast<std::size_t>(d - 1)]) {
+    const auto nome = s_.dialogs.input(resultado + "\r\r" + recorde + "\r\r" + textos::kDigiteNome,
+                                       textos::kParabens, "");
+    const std::string limpo = nome ? common::trimSpaces(*nome) : std::string();
+    if (!limpo.empty()) {
+      e.Recordes.nome[static_cast<std::size_t>(d - 1)] = limpo;
+      e.Recordes.tempo[static_cast<std::size_t>(d - 1)] = static_cast<std::int16_t>(m);
+      gravarRecordes();
+    }
+  } else {
+    s_.dialogs.message(resultado + "\r\r" + recorde, titulo, Icon::Information);
+  }
+}
+
+void Controle::exibirDica() {
+  if (!janelaHabilitada || !isTrue(e.JogoAtivo) || e.PalavrasEncontradas >= kPalavras) return;
+  if (s_.dialogs.message(perguntaDica(e.Dificuldade), textos::kTituloDica, Icon::Question, Buttons::YesNo) !=
+      Answer::Yes)
+    return;
+  habilitarJanela(false);
+  image2 = superficie.copy();
+  e.InicioJogo -= static_cast<float>(e.Dificuldade) * 60.0f;
+  const int g = sortearPalavraDica(e, s_.random);
+  if (g == 0) {
+    // Every word is marked found although the count says otherwise (a hand-made file).
+    s_.dialogs.message(textos::kErroInesperado, textos::kTituloDica, Icon::Error);
+    habilitarJanela(true);
+    if (aoEncerrarPrograma) aoEncerrarPrograma(1);
+    return;
+  }
+  const Entrada& p = e.TabelaPalavras[g];
+  const Passo s = passoDe(p);
+  for (int i = 0; i < p.Tamanho; ++i) {
+    s_.relogio.sleepMs(330);
+    pintarCelulaDica(superficie, e, p.ColunaInicio + i * s.dx, p.LinhaInicio + i * s.dy, true);
+    redesenhar();
+    s_.eventos.processEvents();
+  }
+  for (int i = p.Tamanho - 1; i >= 0; --i) {
+    s_.relogio.sleepMs(330);
+    pintarCelulaDica(superficie, e, p.ColunaInicio + i * s.dx, p.LinhaInicio + i * s.dy, false);
+    redesenhar();
+    s_.eventos.processEvents();
+  }
+  superficie = image2;
+  habilitarJanela(true);
+  redesenhar();
+}
+
+void Controle::desistir() {
+  if (!isTrue(e.JogoAtivo)) return;
+  const Answer a = s_.dialogs.message(textos::kVerSolucao, textos::kTituloDesistir, Icon::Question, Buttons::YesNoCancel);
+  if (a == Answer::Cancel) return;
+  tocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
+  e.Alterado = kFalse;
+  if (a == Answer::No) {
+    fechar();
+    return;
+  }
+  e.PalavrasEncontradas = kPalavras;
+  for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = kTrue;
+  exibirPalavras();
+  exibirCP();
+}
+
+void Controle::reiniciar() {
+  if (!isTrue(e.JogoAtivo)) return;
+  if (e.PalavrasEncontradas > 0 &&
+      s_.dialogs.message(textos::kReinicializar, textos::kTituloReiniciar, Icon::Question, Buttons::YesNo) != Answer::Yes)
+    return;
+  tocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
+  for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = kFalse;
+  e.PalavrasEncontradas = 0;
+  exibirCP();
+  exibirPalavras();
+  e.InicioJogo = s_.relogio.now();
+}
+
+bool Controle::perguntarSalvar(const std::string& titulo) {
+  if (!isTrue(e.JogoAtivo) || !isTrue(e.Alterado)) return true;
+  const Answer a = s_.dialogs.message(textos::kSalvarAlteracoes, titulo, Icon::Question, Buttons::YesNoCancel);
+  if (a == Answer::Cancel) return false;
+  if (a == Answer::Yes) {
+    e.NomeSalvarOk = kTrue;
+    salvar();
+    if (e.NomeSalvarOk != kTrue) return false;
+  }
+  return true;
+}
+
+void Controle::definirCaptionArquivo() {
+  caption = std::string(textos::kPrefixoCaption) + e.ArquivoAtual + "]";
+  redesenhar();
+}
+
+bool Controle::nomeCP2() {
+  common::FileDialogOptions o;
+  o.title = textos::kTituloSalvarDlg;
+  o.filter = textos::kFiltroSalvar;
+  o.initialPath = e.ArquivoAtual;
+  o.overwritePrompt = true;
+  auto nome = s_.dialogs.saveFile(o);
+  if (!nome || nome->empty()) {
+    e.NomeSalvarOk = kFalse;
+    return false;
+  }
+  // A name typed without an extension gets ".cp2", so it opens again through the filter.
+  if (common::pathFromUtf8(*nome).extension().empty()) *nome += ".cp2";
+  e.ArquivoAtual = *nome;
+  e.NomeSalvarOk = kTrue;
+  return true;
+}
+
+void Controle::salvar() {
+  if (!janelaHabilitada) return;
+  if (e.ArquivoAtual.empty()) {
+    if (!nomeCP2()) return;
+    definirCaptionArquivo();
+    gravarRecentes();
+  }
+  salvarCP2();
+}
+
+void Controle::salvarComo() {
+  if (!janelaHabilitada) return;
+  if (!nomeCP2()) return;
+  definirCaptionArquivo();
+  gravarRecentes();
+  salvarCP2();
+}
+
+void Controle::salvarCP2() {
+  const QDateTime agora = QDateTime::currentDateTime();
+  const QDate d = agora.date();
+  const QTime t = agora.time();
+  const std::string dados =
+      codificarCP2(e, s_.relogio.now(), formatarDataHora(d.day(), d.month(), d.year(), t.hour(), t.minute(), t.second()));
+  const Bool16 antes = e.Alterado;
+  e.Alterado = kFalse;
+  // The old file is replaced only once the new one is complete: a failed write keeps it.
+  if (!common::writeFileAtomic(common::pathFromUtf8(e.ArquivoAtual), dados)) {
+    e.Alterado = antes;
+    e.NomeSalvarOk = kFalse;
+    s_.dialogs.message("'" + e.ArquivoAtual + "'\r\r" + textos::kFalhaGravacao, textos::kTituloAdverte, Icon::Error);
+  }
+}
+
+void Controle::nomeAbrirCP2() {
+  common::FileDialogOptions o;
+  o.title = textos::kTituloAbrirDlg;
+  o.filter = textos::kFiltroAbrir;
+  o.mustExist = true;
+  const auto nome = s_.dialogs.openFile(o);
+  if (nome && !nome->empty()) {
+    e.ArquivoAtual = *nome;
+    e.NomeAbrirOk = kTrue;
+  } else {
+    e.NomeAbrirOk = kFalse;
+  }
+}
+
+void Controle::abrirCP2() {
+  const std::string arquivo = e.ArquivoAtual;
+  limparTela();
+  e.ArquivoAtual = arquivo;
+  habilitarJanela(false);
+  s_.eventos.processEvents();
+  habilitarJanela(true);
+  definirCaptionArquivo();
+  e.Alterado = kFalse;
+  if (!existe(arquivo)) return;
+  const auto dados = common::readFile(common::pathFromUtf8(arquivo), 1u << 20);
+  const AberturaCP2 r = dados ? decodificarCP2(*dados, e, s_.relogio.now()) : AberturaCP2::Danificado;
+  if (r == AberturaCP2::Invalido) {
+    s_.dialogs.message(arquivo + "\r\r" + textos::kArquivoInvalido, textos::kTituloAdverte, Icon::Warning);
+    return;
+  }
+  if (r == AberturaCP2::Danificado) {
+    s_.dialogs.message(textos::kArquivoDanificado, textos::kTituloAdverte, Icon::Error);
+    limparTela();
+    e.ArquivoAtual.clear();
+    return;
+  }
+  e.JogoAtivo = kTrue;
+  exibirCP();
+  e.Alterado = kFalse;
+  superficieHabilitada = true;
+  image1Habilitada = true;
+  exibirPalavras();
+}
+
+void Controle::abrir() {
+  if (!perguntarSalvar(textos::kTituloSalvarAlteracoes)) return;
+  nomeAbrirCP2();
+  if (!isTrue(e.NomeAbrirOk)) return;
+  abrirCP2();
+  gravarRecentes();
+}
+
+void Controle::abrirRecente(int n) {
+  if (n < 1 || n > 4) return;
+  if (!perguntarSalvar(textos::kTituloSalvarAlteracoes)) return;
+  const std::string caminho = e.Recentes[static_cast<std::size_t>(n - 1)];
+  if (!existe(caminho)) {
+    s_.dialogs.message("'" + caminho + "'\r\r" + textos::kNaoLocalizado, textos::kTituloAbrir, Icon::Information);
+    return;
+  }
+  e.ArquivoAtual = caminho;
+  abrirCP2();
+  gravarRecentes();
+}
+
+void Controle::fechar() {
+  if (!perguntarSalvar(textos::kTituloFechar)) return;
+  e.ArquivoAtual.clear();
+  limparTela();
+}
+
+void Controle::carregarRecentes() {
+  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  std::error_code ec;
+  if (!std::filesystem::exists(arquivo, ec)) common::gravarRecentesArquivo(arquivo, {});
+  e.Recentes = common::lerRecentes(arquivo);
+  if (aoRecentes) aoRecentes();
+}
+
+void Controle::excluirAtalhos() {
+  common::gravarRecentesArquivo(common::findIgnoreCase(s_.pasta, "Recentes.Dat"), {});
+  carregarRecentes();
+}
+
+void Controle::gravarRecentes() {
+  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, e.ArquivoAtual))) {
+    std::error_code ec;
+    std::filesystem::remove(arquivo, ec);
+    carregarRecentes();
+    s_.dialogs.message(textos::kRecentesErro, textos::kTituloAdverte, Icon::Error);
+    return;
+  }
+  carregarRecentes();
+}
+
+void Controle::lerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat")); }
+
+void Controle::gravarRecordes() {
+  common::gravarRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat"), e.Recordes);
+}
+
+void Controle::tocarSom(const std::string& nome) {
+  if (!isTrue(e.ComSom)) return;
+  if (!s_.som.play(nome, "OUTROS")) falhaSom();
+}
+
+void Controle::falhaSom() {
+  s_.dialogs.message(textos::kErroInesperado, textos::kTituloSom, Icon::Error);
+  e.ComSom = kFalse;
+}
+
+void Controle::teclaLinhas() {
+  if (!isTrue(e.JogoAtivo)) return;
+  linhasDeVerificacao(superficie, e);
+  redesenhar();
+}
+
+void Controle::teclaMinutos() {
+  if (!isTrue(e.JogoAtivo)) return;
+  const auto resposta = s_.dialogs.input(textos::kInformeMinutos, textos::kTituloReiniciar, "");
+  if (!resposta || resposta->empty()) return;
+  e.InicioJogo = s_.relogio.now() - 60.0f * static_cast<float>(numeroInicial(*resposta));
+  for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = common::toBool16(k < kPalavras);
+  e.PalavrasEncontradas = kPalavras - 1;
+  exibirCP();
+  exibirPalavras();
+}
+
+}  // namespace cacapalavras
