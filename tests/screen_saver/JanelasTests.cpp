@@ -22,15 +22,6 @@ using testing_support::TempDir;
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char nome[] = "brelmo_ui_tests";
-  static char* argv[] = {nome, nullptr};
-  // Never destroyed: tearing Qt down among the static destructors crashes at exit.
-  static QApplication* a = new QApplication(argc, argv);
-  return *a;
-}
-
 // Records the preset of every colour dialog.
 class DialogosCor : public FakeDialogs {
  public:
@@ -51,7 +42,6 @@ bool mesmaCelula(const QImage& quadro, int forma) {
 
 class Config : public ::testing::Test {
  protected:
-  void SetUp() override { app(); }
   std::string arquivo() const { return dir.file("Brelmo.QZx"); }
   std::optional<std::string> bytes() const { return common::readFile(arquivo()); }
   TempDir dir;
@@ -193,7 +183,6 @@ TEST_F(Config, DuploCliqueAbreAutorQueFechaJunto) {
 }
 
 TEST(PreviewJanela, CreditosDepoisBlobAposCincoSegundos) {
-  app();
   ScriptedRandom random({0.5f, 0.5f});  // PosX 75, PosY 55
   FakeClock clock;
   Preview p(random, clock);
@@ -233,8 +222,7 @@ namespace {
 class Saver : public ::testing::Test {
  protected:
   void SetUp() override {
-    app();
-    cfg.LimparAoIniciar = common::kTrue;
+      cfg.LimparAoIniciar = common::kTrue;
     cfg.CorForma = 0x0000FF;
     cfg.Quantidade = 3;
     cfg.Velocidade = 99;
