@@ -61,8 +61,10 @@ SSzurpa::~SSzurpa() {
 }
 
 void SSzurpa::Capturar() {
-  // The window is not shown yet, so the snapshot never holds the saver itself. Each monitor
-  // is copied to its place in the virtual desktop.
+  // The window is not shown yet, so the snapshot never holds the saver itself; pending
+  // events run first so that whatever just closed (the start-up question) is repainted.
+  // Each monitor is copied to its place in the virtual desktop.
+  QCoreApplication::processEvents();
   QPainter p(&tela_);
   for (QScreen* s : QGuiApplication::screens()) {
     const QRect g = s->geometry();
