@@ -12,26 +12,6 @@ namespace cacapalavras {
 
 namespace {
 
-// Upper case first, then accents folded: the primary key of the comparison.
-unsigned char primaria(unsigned char c) { return common::foldAccent(common::upperCp1252(c)); }
-
-int comparar(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = primaria(static_cast<unsigned char>(a[i]));
-    const unsigned char y = primaria(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  // Same letters: the unaccented form first, then by the accented capital's code.
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = common::upperCp1252(static_cast<unsigned char>(a[i]));
-    const unsigned char y = common::upperCp1252(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
 const std::string& assinatura() {
   static const std::string s = common::utf8ToCp1252(textos::kAssinaturaCP);
   return s;
@@ -39,7 +19,7 @@ const std::string& assinatura() {
 
 }  // namespace
 
-bool precede(std::string_view a, std::string_view b) { return comparar(a, b) < 0; }
+bool precede(std::string_view a, std::string_view b) { return common::collateLess(a, b); }
 
 void ordenar(Palavras& palavras) { std::stable_sort(palavras.begin(), palavras.end(), precede); }
 

@@ -314,7 +314,7 @@ void Controle::salvar() {
   if (e.ArquivoAtual.empty()) {
     if (!nomeCP2()) return;
     definirCaptionArquivo();
-    gravarRecentes();
+    gravarRecentes(e.ArquivoAtual);
   }
   salvarCP2();
 }
@@ -323,7 +323,7 @@ void Controle::salvarComo() {
   if (!janelaHabilitada) return;
   if (!nomeCP2()) return;
   definirCaptionArquivo();
-  gravarRecentes();
+  gravarRecentes(e.ArquivoAtual);
   salvarCP2();
 }
 
@@ -391,8 +391,11 @@ void Controle::abrir() {
   if (!perguntarSalvar(textos::kTituloSalvarAlteracoes)) return;
   nomeAbrirCP2();
   if (!isTrue(e.NomeAbrirOk)) return;
+  // The file chosen is recorded even when it turns out damaged. A damaged file empties
+  // ArquivoAtual, and recording that empty name would end the list at its first line.
+  const std::string escolhido = e.ArquivoAtual;
   abrirCP2();
-  gravarRecentes();
+  gravarRecentes(escolhido);
 }
 
 void Controle::abrirRecente(int n) {
@@ -405,7 +408,7 @@ void Controle::abrirRecente(int n) {
   }
   e.ArquivoAtual = caminho;
   abrirCP2();
-  gravarRecentes();
+  gravarRecentes(caminho);
 }
 
 void Controle::fechar() {
@@ -427,9 +430,9 @@ void Controle::excluirAtalhos() {
   carregarRecentes();
 }
 
-void Controle::gravarRecentes() {
+void Controle::gravarRecentes(const std::string& caminho) {
   const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
-  if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, e.ArquivoAtual))) {
+  if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, caminho))) {
     std::error_code ec;
     std::filesystem::remove(arquivo, ec);
     carregarRecentes();

@@ -89,7 +89,8 @@ class Controle {
   void fechar();
   void excluirAtalhos();
   void carregarRecentes();
-  void gravarRecentes();
+  // GravarRecentes: caminho first, then the old entries without it.
+  void gravarRecentes(const std::string& caminho);
   void lerRecordes();
   void gravarRecordes();
 
