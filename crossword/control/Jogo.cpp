@@ -1,6 +1,12 @@
 #include "crossword/control/Jogo.h"
 
+#include <cstdio>
+#include <ctime>
+
+#include "common/Files.h"
+#include "common/Random.h"
 #include "crossword/core/BancoPalavras.h"
+#include "crossword/core/Regras.h"
 #include "crossword/core/Textos.h"
 
 namespace rovavevu {
@@ -10,12 +16,88 @@ using common::isTrue;
 Jogo::Jogo(Servicos servicos, std::filesystem::path pasta, IJanela& janela)
     : s_(servicos), pasta_(std::move(pasta)), janela_(janela) {
   definirCorFundo(tabuleiro, estado.CorFundo);
+  fecharFaixa(tabuleiro);
+  dataHora = [] {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d - %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return std::string(buf);
+  };
 }
 
-void Jogo::DigitarOff() {
-  estado.Digitando = kFalse;
-  estado.CursorColuna = 1;
-  estado.CursorLinha = 1;
+std::filesystem::path Jogo::arquivo(const char* nome) const { return common::findIgnoreCase(pasta_, nome); }
+
+void Jogo::iniciar(bool maisDe256Cores) {
+  estado.Dificuldade = 2;
+  LimparTela();
+  s_.random.seed(s_.clock.now());
+  const int k = common::drawInRange(s_.random, 14);
+  estado.SomBotao = std::string("B") + (k < 10 ? "0" : "") + std::to_string(k);
+  estado.ComSom = estado.ComMusica = estado.ComSorteio = kTrue;
+  estado.PastaMusicas = common::pathToUtf8(pasta_);
+  ArquivosRecentes();
+  LerMelhorTempo();
+  LerArquivoConfiguracao(maisDe256Cores);
+  // Music comes with its own Part; until then the entry sound greets the player.
+  if (common::isTrue(estado.ComSom)) TocarSom("ENTRADA", "OUTROS");
+  estado.SocorroAvisado = kFalse;
+  estado.RespostasTopo = 1215;
+  estado.RespostasEsquerda = 1125;
+}
+
+bool Jogo::encerrar() {
+  if (!perguntarSalvar(textos::kTituloSair)) return false;
+  SalvarArquivoConfiguracao();
+  if (common::isTrue(estado.ComSom)) s_.sound.stop();
+  janela_.fecharRespostas();
+  janela_.fecharAparencia();
+  return true;
+}
+
+void Jogo::TocarSom(const std::string& nome, const std::string& tipo) {
+  if (s_.sound.play(nome, tipo)) return;
+  s_.dialogs.message(textos::kErroInesperado, textos::kTituloSom, common::Icon::Error);
+  estado.ComSom = kFalse;
+}
+
+int Jogo::sufixoDoRelogio(int modulo) {
+  const auto s = static_cast<long long>(common::roundHalfEven(s_.clock.now()));
+  return static_cast<int>(s % modulo) + 1;
+}
+
+bool Jogo::perguntarSalvar(const std::string& titulo) {
+  if (!isTrue(estado.Alterado) || !isTrue(estado.CruzadaAtiva)) return true;
+  switch (s_.dialogs.message(textos::kSalvarAlteracoes, titulo, common::Icon::Question, common::Buttons::YesNoCancel)) {
+    case common::Answer::Yes:
+      estado.NomeSalvarOk = kTrue;
+      comandoSalvar();
+      return isTrue(estado.NomeSalvarOk);
+    case common::Answer::No: return true;
+    default: return false;
+  }
+}
+
+void Jogo::comandoNovo() {
+  if (!janela_.principalHabilitada()) return;
+  if (!perguntarSalvar(textos::kTituloNovo)) return;
+  estado.ModoPersonalizado = kFalse;
+  GerarCruzada();
+}
+
+void Jogo::tituloPadrao() { janela_.definirTitulo(textos::kTituloPrincipal); }
+
+void Jogo::tituloDoArquivo() {
+  janela_.definirTitulo(std::string(textos::kPrefixoTitulo) + estado.ArquivoAtual + textos::kSufixoTitulo);
+}
+
+void Jogo::redesenharTudo() {
+  ConstruirCruzada(estado, tabuleiro);
+  for (int n = 1; n <= kPalavras; ++n)
+    if (isTrue(estado.Resolvida[n])) ExibirPalavraAcentos(estado, tabuleiro, n);
+  BuscarSocorro(estado, tabuleiro);
 }
 
 void Jogo::LimparTela() {
@@ -65,7 +147,7 @@ void Jogo::GerarCruzada() {
     janela_.habilitarPrincipal(false);
     s_.eventos.processEvents();
     estado.ArquivoAtual.clear();
-    janela_.definirTitulo(textos::kTituloPrincipal);
+    tituloPadrao();
 
     std::vector<RegistroPalavra> fonte;
     if (isTrue(estado.ModoPersonalizado))
@@ -109,7 +191,7 @@ void Jogo::GerarCruzada() {
 }
 
 void Jogo::virarPagina() {
-  if (!tabuleiro.image3Habilitado) return;
+  if (!tabuleiro.image3Habilitado || !isTrue(estado.CruzadaAtiva)) return;
   estado.PrimeiraPagina = isTrue(estado.PrimeiraPagina) ? kFalse : kTrue;
   ExibirDicas(estado, tabuleiro);
   janela_.atualizarTabuleiro();

@@ -3,6 +3,7 @@
 // services, and carries the game's procedures. Windows forward user actions here and
 // redraw from the state and surfaces.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/Services.h"
@@ -28,6 +29,12 @@ class IJanela {
   virtual void fecharAparencia() {}
   virtual void fecharRespostas() {}
   virtual void fecharEditorPalavras() {}
+  // Opens the solution window anew (closing it first if it is open).
+  virtual void abrirRespostas() {}
+  // The cursor blink timer (250 ms).
+  virtual void ligarCursor(bool ligado) { (void)ligado; }
+  // The recent-file menu items follow estado.Recentes.
+  virtual void atualizarRecentes() {}
 };
 
 struct Servicos {
@@ -48,12 +55,62 @@ class Jogo {
   const std::filesystem::path& pasta() const { return pasta_; }
   Servicos& servicos() { return s_; }
 
+  // Start-up after the window exists; shutdown (false when the player cancels it).
+  void iniciar(bool maisDe256Cores);
+  bool encerrar();
+
   void LimparTela();
   // Builds a new crossword from the database (or the custom set in custom mode).
   void GerarCruzada();
-  // The page-turn corner.
+  void comandoNovo();
+  // The page-turn corner and the "+" key.
   void virarPagina();
+
+  // Sound effects: a failure turns the sound off with a message.
+  void TocarSom(const std::string& nome, const std::string& tipo);
+  // Asks to save a modified game; false when the command must be abandoned.
+  bool perguntarSalvar(const std::string& titulo);
+
+  // Word entry.
+  void DigitarOn(int n);
   void DigitarOff();
+  void ProximaLetra();
+  void PalavraFoiDigitada();
+  void cliqueIdentificador(int n);
+  void cliqueDica(int k);  // Label1(k), k = 0..12
+  // A character typed on the main window, as a Windows-1252 code (8 Backspace, 27 Esc).
+  void teclaPressionada(unsigned char codigo);
+  // A key pressed with Shift, Ctrl and Alt held.
+  void teclaOculta(char tecla);
+  void tiqueCursor();
+
+  // Difficulty, help, solution, give-up, restart, completion, best times.
+  void escolherDificuldade(int n);
+  void Socorro();
+  void ExibirSolucao();
+  void Desistir();
+  void Reiniciar();
+  void ReiniciarCruzada();
+  void LerMelhorTempo();
+  void SalvarMelhorTempo();
+
+  // Saved games, the recent list and the settings file.
+  void NomeQZC();
+  void NomeAbrirQZC();
+  bool SalvarQZC();
+  void AbrirQZC();
+  void comandoAbrir();
+  void comandoSalvar();
+  void comandoSalvarComo();
+  void abrirRecente(int i);  // 1..4
+  void excluirAtalhos();
+  void ArquivosRecentes();
+  void GravarRecentes();
+  void LerArquivoConfiguracao(bool maisDe256Cores);
+  void SalvarArquivoConfiguracao();
+
+  // The local date and time as "dd/mm/yyyy - hh:mm:ss" (replaceable in tests).
+  std::function<std::string()> dataHora;
 
   // Counters for tests and measurement.
   int tentativas() const { return tentativas_; }
@@ -61,6 +118,12 @@ class Jogo {
  private:
   bool verificarBancoComMensagem();
   void pausaFinal(ICriando& criando);
+  void concluir();
+  void redesenharTudo();
+  void tituloDoArquivo();
+  void tituloPadrao();
+  int sufixoDoRelogio(int modulo);
+  std::filesystem::path arquivo(const char* nome) const;
 
   Servicos s_;
   std::filesystem::path pasta_;

@@ -20,3 +20,61 @@ inline constexpr char kMedio[] = "&Médio";
 inline constexpr char kDificil[] = "&Difícil";
 
 }  // namespace rovavevu::textos
+
+namespace rovavevu::textos {
+
+inline constexpr char kPrefixoTitulo[] = "Palavras-Rovavevu 4.0 [";
+inline constexpr char kSufixoTitulo[] = "]";
+inline constexpr char kErroInesperado[] = "Ocorreu um erro inesperado !";
+inline constexpr char kTituloSom[] = "Som";
+inline constexpr char kSalvarAlteracoes[] = "Você deseja salvar as alterações ?";
+inline constexpr char kTituloNovo[] = "Novo";
+inline constexpr char kTituloSalvarAlteracoes[] = "Salvar Alterações";
+inline constexpr char kTituloCriarPersonalizado[] = "Criar Personalizado";
+inline constexpr char kTituloSair[] = "Sair do Palavras-Rovavevu 4.0";
+
+// Word entry.
+inline constexpr char kPalavraIncorreta[] = "Palavra incorreta !\r\rTente novamente.";
+inline constexpr char kTituloCurto[] = "Palavras-Rovavevu 4.0";
+inline constexpr char kInformeMinutos[] = "Informe os minutos:";
+inline constexpr char kTituloDesenvolvimento[] = "Quiro Zembalotte - Desenvolvimento";
+
+// Help, solution, give-up, restart, completion.
+inline constexpr char kSocorroAviso1[] = "Seu tempo será acrescido em ";
+inline constexpr char kSocorroAviso2[] =
+    " minuto(s).\r\rVocê não será advertido novamente.\r\rVocê deseja realmente continuar ?";
+inline constexpr char kSemEspacos[] = "Não existem espaços vazios !";
+inline constexpr char kTituloSocorro[] = "Socorro";
+inline constexpr char kSolucaoAviso2[] = " minutos.\r\rVocê deseja realmente continuar ?";
+inline constexpr char kTituloRespostas[] = "Solução - Palavras-Rovavevu";
+inline constexpr char kTemCerteza[] = "Você tem certeza ?";
+inline constexpr char kTituloDesistir[] = "Desistir";
+inline constexpr char kReiniciarAviso[] = "Todas as palavras preenchidas serão apagadas !\r\rVocê deseja continuar ?";
+inline constexpr char kTituloReiniciar[] = "Reiniciar";
+inline constexpr char kConcluiuEm[] = "Você concluiu as palavras-cruzadas em ";
+inline constexpr char kMinutosPonto[] = " minutos.";
+inline constexpr const char* kConcluiuModo[] = {
+    "", " concluiu as palavras-cruzadas no modo 'Fácil' em ", " concluiu as palavras-cruzadas no modo 'Médio' em ",
+    " concluiu as palavras-cruzadas no modo 'Difícil' em "};
+inline constexpr char kDigiteNome[] = "Digite seu nome aqui:";
+inline constexpr char kTituloParabens[] = "Meus parabéns !";
+
+// Saved games and the recent list.
+inline constexpr char kFiltroQZC[] = "QZ Palavras-Rovavevu 4.0 (*.qzc)|*.qzc";
+inline constexpr char kTituloSalvarQZC[] = "Salvar Palavras-Rovavevu 4.0";
+inline constexpr char kTituloAbrirQZC[] = "Abrir Palavras-Rovavevu 4.0";
+inline constexpr char kArquivoInvalido[] = "Arquivo inválido !";
+inline constexpr char kVersaoAnterior[] =
+    "Este arquivo foi salvo por uma versão anterior do Palavras-Rovavevu !\r\rClique em 'Salvar' para "
+    "converte-lo para a versão atual.";
+inline constexpr char kArquivoDanificado[] =
+    "Ocorreu um erro inesperado !\r\rProvavelmente o arquivo está danificado.\r\rSe o problema persistir, "
+    "reinstale o aplicativo.";
+inline constexpr char kNaoLocalizado[] = "Não foi possível localizar o arquivo solicitado !";
+inline constexpr char kTituloAbrir[] = "Abrir";
+inline constexpr char kErroRecentes[] =
+    "Ocorreu um erro inesperado !\r\rSalve o arquivo com outro nome e reinicialize o aplicativo !";
+inline constexpr char kFalhaGravar[] =
+    "Não foi possível gravar o arquivo.\r\rVerifique se a pasta existe e se há espaço no disco.";
+
+}  // namespace rovavevu::textos

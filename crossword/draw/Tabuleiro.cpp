@@ -1,5 +1,9 @@
 #include "crossword/draw/Tabuleiro.h"
 
+#include <QFont>
+#include <QPainter>
+
+#include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "crossword/draw/Arte.h"
 
@@ -92,6 +96,89 @@ void limparDesenho(Tabuleiro& t) {
     t.label1[k - 1] = {};
     fillBox(t.picture2, 25, 16 * k + 33, 37, 16 * k + 42, paletteQColor(15));
   }
+}
+
+void BuscarSocorro(const Estado& e, Tabuleiro& t) {
+  const QImage& faixa = arte().faixa;
+  for (int x = 1; x <= kColunas; ++x)
+    for (int y = 1; y <= kLinhas; ++y) {
+      if (e.GradeSocorro[x][y] != 255) continue;
+      const int g = indiceGlifo(e.Grade[x][y]);
+      if (g < 0) continue;
+      blit(t.picture1, 16 * x - 12, 16 * y - 15, faixa, 8 * g, 0, 8, 14, RasterOp::And);
+      blit(t.picture1, 16 * x - 12, 16 * y - 15, faixa, 8 * g, kLinhaLetraSocorro, 8, 14, RasterOp::Or);
+    }
+}
+
+void abrirFaixa(Tabuleiro& t, int x, int y, int largura, int altura) {
+  t.picture4 = t.picture1.copy(x, y, largura, altura);
+  t.posicao4 = QPoint(x, y);
+  t.visivel4 = true;
+}
+
+void fecharFaixa(Tabuleiro& t) {
+  t.visivel4 = false;
+  t.picture4 = common::newSurface(16, 16, common::paletteColor(7));
+}
+
+void desenharCursor(Tabuleiro& t, int coluna, int linha, bool preto) {
+  const int x = 16 * (coluna - 1), y = 16 * (linha - 1);
+  fillBox(t.picture4, x + 5, y + 12, x + 11, y + 14, paletteQColor(preto ? 0 : 15));
+}
+
+void desenharLetraDigitada(Tabuleiro& t, int coluna, int linha, int g) {
+  blit(t.picture4, 16 * coluna - 12, 16 * linha - 15, arte().faixa, 8 * g, 0, 8, 14);
+}
+
+void quadroSocorro(Tabuleiro& t, int x, int y, int g, int largura, int altura) {
+  t.picture6 = t.picture1.copy(x, y, 32, 56);
+  t.posicao6 = QPoint(x, y);
+  t.visivel6 = true;
+  const QImage glifo = arte().faixa.copy(8 * g, 0, 8, 14).scaled(largura, altura, Qt::IgnoreAspectRatio,
+                                                                 Qt::FastTransformation);
+  blit(t.picture6, 0, 0, glifo, 0, 0, largura, altura, RasterOp::And);
+}
+
+void limparCelulas(const Estado& e, Tabuleiro& t) {
+  for (int x = 1; x <= kColunas; ++x)
+    for (int y = 1; y <= kLinhas; ++y)
+      if (e.Grade[x][y] > kPalavras)
+        fillBox(t.picture1, 16 * x - 15, 16 * y - 15, 16 * x - 1, 16 * y - 1, paletteQColor(15));
+}
+
+namespace {
+QFont fonteCourier(int pontos) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPointSize(pontos);
+  return f;
+}
+QString letra(unsigned char codigo) {
+  return QString(QChar(static_cast<char16_t>(common::cp1252ToUnicode(codigo))));
+}
+}  // namespace
+
+void revelarLetras(const Estado& e, Tabuleiro& t) {
+  QPainter p(&t.picture1);
+  p.setFont(fonteCourier(10));
+  p.setPen(paletteQColor(12));
+  for (int x = 1; x <= kColunas; ++x)
+    for (int y = 1; y <= kLinhas; ++y)
+      if (e.Grade[x][y] > 64 && e.GradePreenchida[x][y] == 0)
+        p.drawText(QRect(16 * x - 12, 16 * y - 18, 16, 20), Qt::AlignLeft | Qt::AlignTop,
+                   letra(common::lowerCp1252(e.Grade[x][y])));
+}
+
+QImage desenharRespostas(const Estado& e, QSize tamanho) {
+  QImage img = common::newSurface(tamanho.width(), tamanho.height(), common::paletteColor(15));
+  QPainter p(&img);
+  p.setFont(fonteCourier(8));
+  p.setPen(paletteQColor(0));
+  for (int x = 1; x <= kColunas; ++x)
+    for (int y = 1; y <= kLinhas; ++y)
+      if (e.Grade[x][y] > 64)
+        p.drawText(QRect(9 * x - 9, 11 * y - 22, 12, 14), Qt::AlignLeft | Qt::AlignTop, letra(e.Grade[x][y]));
+  return img;
 }
 
 }  // namespace rovavevu

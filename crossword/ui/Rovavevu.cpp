@@ -1,18 +1,25 @@
 #include "crossword/ui/Rovavevu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/Textos.h"
 #include "crossword/ui/Criando.h"
+#include "crossword/ui/Janelas.h"
 #include "crossword/ui/Superficie.h"
 
 namespace rovavevu {
+
+using common::isTrue;
 
 namespace {
 QFont fonteDicas() {
@@ -23,30 +30,52 @@ QFont fonteDicas() {
 }  // namespace
 
 Rovavevu::Rovavevu(const std::filesystem::path& pasta) : dialogs_(this) {
+  setObjectName(QStringLiteral("Rovavevu"));
   jogo_ = std::make_unique<Jogo>(Servicos{clock_, random_, dialogs_, sound_, eventos_}, pasta, *this);
+  sound_.setOnLateFailure([this] { jogo_->TocarSom("", ""); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
   criarMenus();
-  jogo_->LimparTela();
+  timer1_.setInterval(250);
+  connect(&timer1_, &QTimer::timeout, this, [this] { jogo_->tiqueCursor(); });
 }
 
 Rovavevu::~Rovavevu() = default;
+
+void Rovavevu::iniciar() {
+  jogo_->iniciar(screen() ? screen()->depth() > 8 : true);
+  // The appearance dialog that greets a first run comes with its own window; the first
+  // run is over once the window has been shown.
+  jogo_->estado.PrimeiraExecucao = kFalse;
+  atualizarTabuleiro();
+}
 
 void Rovavevu::criarControles() {
   area_ = new QWidget(this);
   area_->setAutoFillBackground(true);
   QPalette pal = area_->palette();
   pal.setColor(QPalette::Window, common::paletteQColor(7));
+  // Disabled options must stay readable on the grey background.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, common::paletteQColor(8));
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, common::paletteQColor(8));
+  pal.setColor(QPalette::Disabled, QPalette::Text, common::paletteQColor(8));
   area_->setPalette(pal);
   setCentralWidget(area_);
 
   Tabuleiro& t = jogo_->tabuleiro;
   picture1_ = new Superficie(t.picture1, area_);
   picture1_->setGeometry(8, 0, kLarguraTabuleiro, kAlturaTabuleiro);
+  picture1_->aoDuploClique = [this] { mostrarAutor(this); };
+  picture4_ = new Superficie(t.picture4, picture1_);
+  picture4_->hide();
+  picture6_ = new Superficie(t.picture6, picture1_);
+  picture6_->hide();
   for (int n = 1; n <= kPalavras; ++n) {
     image2_[n] = new PontoClique(picture1_);
     image2_[n]->resize(16, 16);
     image2_[n]->hide();
+    image2_[n]->aoClicar = [this, n] { jogo_->cliqueIdentificador(n); };
   }
 
   frame1_ = new QGroupBox(QString::fromUtf8(textos::kFrameDificuldade), area_);
@@ -55,8 +84,9 @@ void Rovavevu::criarControles() {
   const int xs[] = {0, 8, 80, 152};
   for (int k = 1; k <= 3; ++k) {
     opcao_[k] = new QRadioButton(QString::fromUtf8(nomes[k]), frame1_);
-    opcao_[k]->setGeometry(xs[k], 16, 65, 13);
+    opcao_[k]->setGeometry(xs[k], 16, 65, 15);
     opcao_[k]->setFocusPolicy(Qt::NoFocus);
+    connect(opcao_[k], &QRadioButton::clicked, this, [this, k] { jogo_->escolherDificuldade(k); });
   }
   opcao_[2]->setChecked(true);
 
@@ -65,10 +95,16 @@ void Rovavevu::criarControles() {
   for (int k = 0; k < kLinhasDicas; ++k) {
     auto* l = new QLabel(picture2_);
     l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setFont(fonteDicas());
     l->move(42, 46 + 16 * k);
     l->setMinimumSize(193, 17);
     label1_[k] = l;
+    // The clue line is clickable along its whole width.
+    cliqueLabel_[k] = new PontoClique(picture2_);
+    cliqueLabel_[k]->setGeometry(42, 46 + 16 * k, 193, 16);
+    cliqueLabel_[k]->setCursor(Qt::ArrowCursor);
+    cliqueLabel_[k]->aoClicar = [this, k] { jogo_->cliqueDica(k); };
   }
   image3_ = new PontoClique(picture2_);
   image3_->setGeometry(216, 0, 25, 25);
@@ -76,19 +112,122 @@ void Rovavevu::criarControles() {
 }
 
 void Rovavevu::criarMenus() {
-  auto* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-  auto* novo = arquivo->addAction(QStringLiteral("&Novo"));
-  novo->setShortcut(Qt::Key_F2);
-  connect(novo, &QAction::triggered, this, [this] { this->novo(); });
+  auto acao = [this](QMenu* menu, const char* texto, auto&& fn, QKeySequence atalho = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(texto));
+    if (!atalho.isEmpty()) a->setShortcut(atalho);
+    connect(a, &QAction::triggered, this, std::forward<decltype(fn)>(fn));
+    return a;
+  };
+  Jogo& j = *jogo_;
+
+  QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+  acao(arquivo, "&Novo", [&j] { j.comandoNovo(); }, Qt::Key_F2);
+  acao(arquivo, "A&brir", [&j] { j.comandoAbrir(); });
+  salvar_ = acao(arquivo, "&Salvar", [&j] { j.comandoSalvar(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  salvarComo_ = acao(arquivo, "Salvar &como...", [&j] { j.comandoSalvarComo(); });
+  imprimir_ = acao(arquivo, "&Imprimir", [] {}, QKeySequence(Qt::CTRL | Qt::Key_P));
+  separadorRecentes1_ = arquivo->addSeparator();
+  for (int i = 1; i <= 4; ++i) recente_[i - 1] = acao(arquivo, "", [&j, i] { j.abrirRecente(i); });
+  separadorRecentes2_ = arquivo->addSeparator();
+  excluirAtalhos_ = acao(arquivo, "Excluir Atal&hos", [&j] { j.excluirAtalhos(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
   arquivo->addSeparator();
-  auto* sair = arquivo->addAction(QStringLiteral("Sai&r"));
-  connect(sair, &QAction::triggered, this, &QWidget::close);
+  acao(arquivo, "Sai&r", [this] { close(); });
+  connect(arquivo, &QMenu::aboutToShow, this, [this] { prepararMenuArquivo(); });
+
+  QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
+  copiar_ = editar->addMenu(QStringLiteral("&Copiar"));
+  copiar_->addAction(QStringLiteral("&Palavras-Rovavevu"))->setEnabled(false);
+  QMenu* dicas = copiar_->addMenu(QStringLiteral("&Dicas"));
+  dicas->addAction(QStringLiteral("&Texto"))->setEnabled(false);
+  dicas->addAction(QStringLiteral("&Figura"))->setEnabled(false);
+  copiar_->addAction(QStringLiteral("&Solução"))->setEnabled(false);
+  editar->addSeparator();
+  criarPersonalizado_ = acao(editar, "Criar &Personalizado", [] {});
+  exibirSolucao_ = acao(editar, "&Exibir Solução", [&j] { j.ExibirSolucao(); }, Qt::Key_F8);
+  exibirSolucao_->setCheckable(true);
+  socorro_ = acao(editar, "&Socorro !!!", [&j] { j.Socorro(); }, Qt::Key_F9);
+  QMenu* nivel = editar->addMenu(QStringLiteral("Dific&uldade do Jogo"));
+  const char* niveis[] = {nullptr, "&Fácil", "&Médio", "&Difícil"};
+  for (int k = 1; k <= 3; ++k) {
+    dificuldade_[k] = acao(nivel, niveis[k], [this, k] {
+      opcao_[k]->setChecked(true);
+      jogo_->escolherDificuldade(k);
+    });
+    dificuldade_[k]->setCheckable(true);
+  }
+  editar->addSeparator();
+  desistir_ = acao(editar, "&Desistir", [&j] { j.Desistir(); });
+  reiniciar_ = acao(editar, "&Reiniciar", [&j] { j.Reiniciar(); });
+  editar->addSeparator();
+  palavras_ = acao(editar, "P&alavras", [] {});
+  connect(editar, &QMenu::aboutToShow, this, [this] { prepararMenuEditar(); });
+
+  QMenu* configurar = menuBar()->addMenu(QStringLiteral("&Configurar"));
+  aparencia_ = acao(configurar, "&Aparência", [] {});
+  som_ = acao(configurar, "&Som", [this] {
+    Estado& e = jogo_->estado;
+    e.ComSom = isTrue(e.ComSom) ? kFalse : kTrue;
+    if (!isTrue(e.ComSom)) sound_.stop();
+  });
+  som_->setCheckable(true);
+  musica_ = configurar->addMenu(QStringLiteral("&Música"));
+  musica_->addAction(QStringLiteral("&Tocar"));
+  musica_->addSeparator();
+  musica_->addAction(QStringLiteral("&Alterar a Pasta de Músicas"));
+  musica_->addAction(QStringLiteral("Tocar &Proxima"))->setShortcut(Qt::Key_F4);
+  musica_->addAction(QStringLiteral("&Sortear a Música"));
+  connect(configurar, &QMenu::aboutToShow, this, [this] { prepararMenuConfigurar(); });
+
+  QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+  acao(ajuda, "&Autor", [this] { mostrarAutor(this); });
+  acao(ajuda, "&Contrato de Licença", [this] { (new Contrato(this))->show(); });
+
+  // Items whose windows have not been built yet stay visible and disabled.
+  for (QAction* a : {imprimir_, criarPersonalizado_, palavras_, aparencia_}) a->setEnabled(false);
+  musica_->setEnabled(false);
+  prepararMenuArquivo();
+  prepararMenuEditar();
 }
 
-void Rovavevu::novo() {
-  if (!principalHabilitada()) return;
-  jogo_->estado.ModoPersonalizado = kFalse;
-  jogo_->GerarCruzada();
+void Rovavevu::prepararMenuArquivo() {
+  const Estado& e = jogo_->estado;
+  const bool jogando = isTrue(e.CruzadaAtiva) && e.PalavrasRestantes > 0;
+  salvar_->setEnabled(jogando);
+  salvarComo_->setEnabled(jogando);
+}
+
+void Rovavevu::prepararMenuEditar() {
+  const Estado& e = jogo_->estado;
+  const bool ativa = isTrue(e.CruzadaAtiva);
+  const bool jogando = ativa && e.PalavrasRestantes > 0;
+  copiar_->setEnabled(false);  // the clipboard commands come with their own window
+  exibirSolucao_->setEnabled(jogando);
+  exibirSolucao_->setChecked(isTrue(e.SolucaoExibida));
+  socorro_->setEnabled(jogando);
+  desistir_->setEnabled(jogando);
+  reiniciar_->setEnabled(ativa);
+  for (int k = 1; k <= 3; ++k) {
+    dificuldade_[k]->setEnabled(jogo_->tabuleiro.opcaoHabilitada[k]);
+    dificuldade_[k]->setChecked(e.Dificuldade == k);
+  }
+}
+
+void Rovavevu::prepararMenuConfigurar() { som_->setChecked(isTrue(jogo_->estado.ComSom)); }
+
+void Rovavevu::atualizarRecentes() {
+  const auto& r = jogo_->estado.Recentes;
+  bool algum = false;
+  for (int i = 0; i < 4; ++i) {
+    const bool visivel = !r[i].empty();
+    recente_[i]->setVisible(visivel);
+    if (visivel) {
+      recente_[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(common::nomeDoArquivo(r[i]))));
+      algum = true;
+    }
+  }
+  separadorRecentes1_->setVisible(algum);
+  separadorRecentes2_->setVisible(algum);
+  excluirAtalhos_->setVisible(algum);
 }
 
 void Rovavevu::habilitarPrincipal(bool habilitada) {
@@ -119,9 +258,18 @@ void Rovavevu::atualizarTabuleiro() {
     l->setText(QString::fromStdString(common::cp1252ToUtf8(d.texto)));
     l->adjustSize();
   }
-  for (int k = 1; k <= 3; ++k) opcao_[k]->setEnabled(t.opcaoHabilitada[k]);
+  for (int k = 1; k <= 3; ++k) {
+    opcao_[k]->setEnabled(t.opcaoHabilitada[k]);
+    if (jogo_->estado.Dificuldade == k) opcao_[k]->setChecked(true);
+  }
+  picture4_->setGeometry(QRect(t.posicao4, t.picture4.size()));
+  picture4_->setVisible(t.visivel4);
+  picture6_->setGeometry(QRect(t.posicao6, t.picture6.size()));
+  picture6_->setVisible(t.visivel6);
   picture1_->update();
   picture2_->update();
+  picture4_->update();
+  picture6_->update();
 }
 
 ICriando& Rovavevu::abrirCriando() {
@@ -137,5 +285,65 @@ void Rovavevu::fecharCriando() {
   criando_->deleteLater();
   criando_ = nullptr;
 }
+
+void Rovavevu::abrirRespostas() {
+  fecharRespostas();
+  respostas_ = new Respostas(this, jogo_->estado);
+  respostas_->aoFechar = [this](QPoint p) {
+    jogo_->estado.RespostasEsquerda = p.x() * common::kTwipsPerPixel;
+    jogo_->estado.RespostasTopo = p.y() * common::kTwipsPerPixel;
+  };
+  respostas_->show();
+  respostas_->activateWindow();
+}
+
+void Rovavevu::fecharRespostas() {
+  if (respostas_) respostas_->close();
+}
+
+void Rovavevu::ligarCursor(bool ligado) {
+  if (ligado) timer1_.start();
+  else timer1_.stop();
+}
+
+void Rovavevu::keyPressEvent(QKeyEvent* e) {
+  const auto todas = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+  if ((e->modifiers() & todas) == todas) {
+    if (e->key() == Qt::Key_H || e->key() == Qt::Key_G || e->key() == Qt::Key_F)
+      jogo_->teclaOculta(static_cast<char>(e->key()));
+    return;
+  }
+  if (!principalHabilitada()) return;
+  if (e->key() == Qt::Key_Escape) return jogo_->teclaPressionada(27);
+  if (e->key() == Qt::Key_Backspace) return jogo_->teclaPressionada(8);
+  const QString texto = e->text();
+  if (texto.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  const std::string bytes = common::utf8ToCp1252(texto.left(1).toStdString());
+  if (!bytes.empty()) jogo_->teclaPressionada(static_cast<unsigned char>(bytes[0]));
+}
+
+void Rovavevu::closeEvent(QCloseEvent* e) {
+  if (!jogo_->encerrar()) {
+    e->ignore();
+    return;
+  }
+  timer1_.stop();
+  e->accept();
+  qApp->closeAllWindows();
+}
+
+void Rovavevu::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  // The window is always maximised; minimising is allowed.
+  if (e->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && isVisible())
+    QTimer::singleShot(0, this, [this] {
+      if (windowState() == Qt::WindowNoState) showMaximized();
+    });
+}
+
+void Rovavevu::mouseDoubleClickEvent(QMouseEvent*) { mostrarAutor(this); }
 
 }  // namespace rovavevu

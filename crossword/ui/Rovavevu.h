@@ -1,22 +1,27 @@
 #pragma once
 // The main window: board, difficulty frame and clue panel, with the menus.
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 #include <array>
 #include <memory>
 
+#include "common/Random.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
-#include "common/Random.h"
 #include "crossword/control/Jogo.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 
 namespace rovavevu {
 
 class Criando;
 class PontoClique;
+class Respostas;
 class Superficie;
 
 class Rovavevu final : public QMainWindow, public IJanela {
@@ -26,6 +31,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   ~Rovavevu() override;
 
   Jogo& jogo() { return *jogo_; }
+  // Start-up after the window is shown.
+  void iniciar();
 
   // IJanela
   void habilitarPrincipal(bool habilitada) override;
@@ -34,11 +41,23 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void atualizarTabuleiro() override;
   ICriando& abrirCriando() override;
   void fecharCriando() override;
+  void fecharRespostas() override;
+  void abrirRespostas() override;
+  void ligarCursor(bool ligado) override;
+  void atualizarRecentes() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   void criarControles();
   void criarMenus();
-  void novo();
+  void prepararMenuArquivo();
+  void prepararMenuEditar();
+  void prepararMenuConfigurar();
 
   common::QtClock clock_;
   common::StdRandom random_;
@@ -50,12 +69,28 @@ class Rovavevu final : public QMainWindow, public IJanela {
   QWidget* area_ = nullptr;
   Superficie* picture1_ = nullptr;
   Superficie* picture2_ = nullptr;
+  Superficie* picture4_ = nullptr;
+  Superficie* picture6_ = nullptr;
   std::array<PontoClique*, kPalavras + 1> image2_{};
   PontoClique* image3_ = nullptr;
+  std::array<PontoClique*, kLinhasDicas> cliqueLabel_{};
   std::array<QLabel*, kLinhasDicas> label1_{};
   QGroupBox* frame1_ = nullptr;
   std::array<QRadioButton*, 4> opcao_{};
   Criando* criando_ = nullptr;
+  QPointer<Respostas> respostas_;
+  QTimer timer1_;
+
+  // Menu items whose state follows the game.
+  QAction *salvar_ = nullptr, *salvarComo_ = nullptr, *imprimir_ = nullptr, *excluirAtalhos_ = nullptr;
+  std::array<QAction*, 4> recente_{};
+  QAction *separadorRecentes1_ = nullptr, *separadorRecentes2_ = nullptr;
+  QMenu* copiar_ = nullptr;
+  QAction *criarPersonalizado_ = nullptr, *exibirSolucao_ = nullptr, *socorro_ = nullptr, *desistir_ = nullptr,
+          *reiniciar_ = nullptr, *palavras_ = nullptr;
+  std::array<QAction*, 4> dificuldade_{};
+  QAction *aparencia_ = nullptr, *som_ = nullptr;
+  QMenu* musica_ = nullptr;
 };
 
 }  // namespace rovavevu

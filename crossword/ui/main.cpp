@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
   // Without a window manager a maximise request is not honoured: cover the screen.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
+  janela.iniciar();
   return app.exec();
 }

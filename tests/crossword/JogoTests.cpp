@@ -7,56 +7,14 @@
 #include "crossword/control/Jogo.h"
 #include "crossword/core/BancoPalavras.h"
 #include "crossword/core/Textos.h"
+#include "JogoFixture.h"
 #include "support/Fakes.h"
 
 using namespace rovavevu;
 using namespace testing_support;
+using namespace teste;
 
-namespace {
 
-struct JanelaFalsa : IJanela {
-  bool habilitada = true;
-  std::string titulo;
-  int criandoAbertos = 0, criandoFechados = 0, atualizacoes = 0;
-  teste::CriandoFalso criando;
-  void habilitarPrincipal(bool h) override { habilitada = h; }
-  bool principalHabilitada() const override { return habilitada; }
-  void definirTitulo(const std::string& t) override { titulo = t; }
-  void atualizarTabuleiro() override { ++atualizacoes; }
-  ICriando& abrirCriando() override {
-    ++criandoAbertos;
-    criando = {};
-    return criando;
-  }
-  void fecharCriando() override { ++criandoFechados; }
-};
-
-std::vector<std::string> palavras() {
-  const char* utf8[] = {"CASA", "BOLA", "GATO", "PEIXE", "AMOR", "SOL", "LUA", "ÁGUA", "CORAÇÃO", "LIMÃO",
-                        "ESCOLA", "JANELA", "CADEIRA", "ÁRVORE", "FLORESTA", "PÁSSARO", "CAFÉ", "PÃO", "MESA",
-                        "TERRA", "RIO", "MAR", "AREIA", "PEDRA", "NUVEM", "CHUVA", "VENTO", "FOGO", "LIVRO",
-                        "PAPEL", "CANETA", "RELÓGIO", "SAPATO", "CAMISA", "ESTRELA", "PLANETA"};
-  std::vector<std::string> out;
-  for (const char* p : utf8) out.push_back(common::utf8ToCp1252(p));
-  return out;
-}
-
-struct Fixture {
-  TempDir dir;
-  FakeClock clock{45000.5f, 0.0f};
-  ScriptedRandom random{{}, 99};
-  FakeDialogs dialogs;
-  FakeSound sound;
-  FakeEventPump eventos;
-  JanelaFalsa janela;
-  Jogo jogo{{clock, random, dialogs, sound, eventos}, dir.path(), janela};
-
-  void banco(const std::vector<std::string>& lista) {
-    std::ofstream(dir.file("Palavras.Dat"), std::ios::binary) << codificarBanco(teste::conjunto(lista));
-  }
-};
-
-}  // namespace
 
 TEST(Jogo, MissingOrShortDatabaseIsRefusedAndNothingChanges) {
   struct Caso {
