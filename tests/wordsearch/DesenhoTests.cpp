@@ -55,14 +55,14 @@ Caixa pixels(const QImage& img, QRect r, std::initializer_list<Rgb> cores) {
   return c;
 }
 
-class Desenho : public testing::Test {
+class TramalexDesenho : public testing::Test {
  protected:
   static void SetUpTestSuite() { garantirAplicacao(); }
 };
 
 }  // namespace
 
-TEST_F(Desenho, ButtonColoursFollowTheComponentRules) {
+TEST_F(TramalexDesenho, ButtonColoursFollowTheComponentRules) {
   const CoresBotao a = coresBotao(rgb(200, 50, 100));
   EXPECT_EQ(a.clara, rgb(255, 114, 164));
   EXPECT_EQ(a.escura, rgb(136, 32, 36));
@@ -73,7 +73,7 @@ TEST_F(Desenho, ButtonColoursFollowTheComponentRules) {
   EXPECT_EQ(b.funda, rgb(95, 32, 32));
 }
 
-TEST_F(Desenho, FramesOfEveryStyleAtTheirCoordinates) {
+TEST_F(TramalexDesenho, FramesOfEveryStyleAtTheirCoordinates) {
   const TipoTela padrao;
   const CoresBotao cb = coresBotao(padrao.CorBotao);
   const Rgb cinza = paletteColor(7), preto = 0, branco = paletteColor(15), escuro = paletteColor(8);
@@ -142,7 +142,7 @@ TEST_F(Desenho, FramesOfEveryStyleAtTheirCoordinates) {
   }
 }
 
-TEST_F(Desenho, LettersStandAtTheirPositionWithTheShadowOnePixelAbove) {
+TEST_F(TramalexDesenho, LettersStandAtTheirPositionWithTheShadowOnePixelAbove) {
   for (bool expandido : {false, true}) {
     Estado e = tabuleiro(3, expandido);
     e.Tela.Fonte3D = kTrue;
@@ -170,7 +170,7 @@ TEST_F(Desenho, LettersStandAtTheirPositionWithTheShadowOnePixelAbove) {
   }
 }
 
-TEST_F(Desenho, FoundLettersAreRecolouredInPlace) {
+TEST_F(TramalexDesenho, FoundLettersAreRecolouredInPlace) {
   Estado e = tabuleiro(3, false);
   e.Tela.Fonte3D = kTrue;
   QImage img = novaSuperficie();
@@ -182,7 +182,7 @@ TEST_F(Desenho, FoundLettersAreRecolouredInPlace) {
   EXPECT_GT(pixels(img, achada, {e.Tela.SombraSolucao}).n, 0);
 }
 
-TEST_F(Desenho, FoundLooksOfButtonsAndReliefPaintTheLetterInTheirColours) {
+TEST_F(TramalexDesenho, FoundLooksOfButtonsAndReliefPaintTheLetterInTheirColours) {
   Estado b = tabuleiro(1, false);
   QImage img = novaSuperficie();
   exibirCP(img, b);
@@ -201,7 +201,7 @@ TEST_F(Desenho, FoundLooksOfButtonsAndReliefPaintTheLetterInTheirColours) {
   EXPECT_EQ(realce.maxY, cinza.maxY + 1);
 }
 
-TEST_F(Desenho, OverlayOfOneWordMatchesTheFullRepaint) {
+TEST_F(TramalexDesenho, OverlayOfOneWordMatchesTheFullRepaint) {
   for (std::uint8_t estilo : {1, 2, 3}) {
     Estado e = tabuleiro(estilo, estilo == 2);
     e.TabelaPalavras[1].Encontrada = kFalse;
@@ -215,7 +215,7 @@ TEST_F(Desenho, OverlayOfOneWordMatchesTheFullRepaint) {
   }
 }
 
-TEST_F(Desenho, HintLooksGoBackToTheNormalPaintingExactly) {
+TEST_F(TramalexDesenho, HintLooksGoBackToTheNormalPaintingExactly) {
   for (std::uint8_t estilo : {1, 2, 3, 5}) {
     Estado e = tabuleiro(estilo, false);
     e.Tela.Fonte3D = kTrue;
@@ -231,7 +231,7 @@ TEST_F(Desenho, HintLooksGoBackToTheNormalPaintingExactly) {
   }
 }
 
-TEST_F(Desenho, WordListShowsFifteenLabelsAndStrikesTheFoundInRed) {
+TEST_F(TramalexDesenho, WordListShowsFifteenLabelsAndStrikesTheFoundInRed) {
   Estado e;
   for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Texto = "PALAVRA";
   e.TabelaPalavras[3].Encontrada = kTrue;

@@ -64,7 +64,7 @@ Estado gerar(const Palavras& pool, bool expandido, int nivel, unsigned semente, 
 
 }  // namespace
 
-TEST(Gerador, BoardsOfEverySizeAndLevelHoldThirtyReadableSortedWords) {
+TEST(TramalexGerador, BoardsOfEverySizeAndLevelHoldThirtyReadableSortedWords) {
   const Palavras pool = poolDistribuido();
   for (bool expandido : {false, true})
     for (int nivel = 1; nivel <= 3; ++nivel)
@@ -88,7 +88,7 @@ TEST(Gerador, BoardsOfEverySizeAndLevelHoldThirtyReadableSortedWords) {
       }
 }
 
-TEST(Gerador, ForcedDirectionIsTakenByEveryWordAndSkipsTheCornerDiagonal) {
+TEST(TramalexGerador, ForcedDirectionIsTakenByEveryWordAndSkipsTheCornerDiagonal) {
   const Palavras pool = poolDistribuido();
   // Each diagonal family never examines the line through the corner where it meets the
   // other family.
@@ -110,7 +110,7 @@ TEST(Gerador, ForcedDirectionIsTakenByEveryWordAndSkipsTheCornerDiagonal) {
     }
 }
 
-TEST(Gerador, EndMarkersKeepLaterWordsOffBothEnds) {
+TEST(TramalexGerador, EndMarkersKeepLaterWordsOffBothEnds) {
   const Palavras pool = poolDistribuido();
   for (unsigned semente = 1; semente <= 40; ++semente) {
     Estado e;
@@ -145,7 +145,7 @@ TEST(Gerador, EndMarkersKeepLaterWordsOffBothEnds) {
   }
 }
 
-TEST(Gerador, WordsCrossEarlierOnesWhenTheClockAsksForIt) {
+TEST(TramalexGerador, WordsCrossEarlierOnesWhenTheClockAsksForIt) {
   const Palavras pool = poolDistribuido();
   for (unsigned semente = 1; semente <= 20; ++semente) {
     Estado e;
@@ -170,7 +170,7 @@ TEST(Gerador, WordsCrossEarlierOnesWhenTheClockAsksForIt) {
   }
 }
 
-TEST(Gerador, PoolOfExactlyThirtyPlacesAllOfThemEvenWhenTheLastFails) {
+TEST(TramalexGerador, PoolOfExactlyThirtyPlacesAllOfThemEvenWhenTheLastFails) {
   // XQWYKJ shares no letter with the others, so it fails while crossing is required and
   // it is the only word left for the last slot: it must be drawn again, not spin.
   Palavras pool;
@@ -190,7 +190,7 @@ TEST(Gerador, PoolOfExactlyThirtyPlacesAllOfThemEvenWhenTheLastFails) {
   }
 }
 
-TEST(Gerador, RepeatedWordsOfAPoolAreBothLaid) {
+TEST(TramalexGerador, RepeatedWordsOfAPoolAreBothLaid) {
   Palavras pool = poolDistribuido();
   pool.resize(29);
   pool.push_back(pool.front());
@@ -200,7 +200,7 @@ TEST(Gerador, RepeatedWordsOfAPoolAreBothLaid) {
   EXPECT_EQ(vezes, 2);
 }
 
-TEST(Gerador, ProgressIsReportedAfterThreeTenthsThenEveryEightTenthsAndCancelStops) {
+TEST(TramalexGerador, ProgressIsReportedAfterThreeTenthsThenEveryEightTenthsAndCancelStops) {
   const Palavras pool = poolDistribuido();
   Estado e;
   limparModelo(e);
@@ -221,7 +221,7 @@ TEST(Gerador, ProgressIsReportedAfterThreeTenthsThenEveryEightTenthsAndCancelSto
   EXPECT_LT(vezes[1] - vezes[0], 1.2f);
 }
 
-TEST(Gerador, FillDrawsEveryLetterGroupButNeverARing) {
+TEST(TramalexGerador, FillDrawsEveryLetterGroupButNeverARing) {
   ScriptedRandom rnd({}, 11);
   std::map<int, int> contagem;
   for (int i = 0; i < 20000; ++i) ++contagem[letraAleatoria(rnd)];

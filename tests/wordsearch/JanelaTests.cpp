@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -16,7 +17,9 @@
 #include "common/Recordes.h"
 #include "common/TaggedValues.h"
 #include "common/Win1252.h"
+#include "common_qt/QtSound.h"
 #include "support/Fakes.h"
+#include "common_qt/Surface.h"
 #include "wordsearch/core/ListaCP.h"
 #include "wordsearch/core/Salvo.h"
 #include "wordsearch/core/Textos.h"
@@ -109,11 +112,11 @@ struct Ambiente {
   }
 };
 
-class Janela : public testing::Test {};
+class TramalexJanela : public testing::Test {};
 
 }  // namespace
 
-TEST_F(Janela, StartsEmptyAndWritesTheDefaultFiles) {
+TEST_F(TramalexJanela, StartsEmptyAndWritesTheDefaultFiles) {
   Ambiente a;
   EXPECT_TRUE(a.janela->iniciado());
   EXPECT_EQ(a.janela->windowTitle().toStdString(), textos::kTituloPrograma);
@@ -131,7 +134,7 @@ TEST_F(Janela, StartsEmptyAndWritesTheDefaultFiles) {
   EXPECT_TRUE(a.dialogs.messages.empty());
 }
 
-TEST_F(Janela, SettingsThatCannotBeWrittenEndTheStartWithTheMessage) {
+TEST_F(TramalexJanela, SettingsThatCannotBeWrittenEndTheStartWithTheMessage) {
   garantirAplicacao();
   testing_support::TempDir dir;
   testing_support::FakeDialogs dialogs;
@@ -148,7 +151,7 @@ TEST_F(Janela, SettingsThatCannotBeWrittenEndTheStartWithTheMessage) {
   EXPECT_EQ(dialogs.messages.back().icon, Icon::Error);
 }
 
-TEST_F(Janela, GenerationDisablesTheWindowAndLeavesABoardWithItsList) {
+TEST_F(TramalexJanela, GenerationDisablesTheWindowAndLeavesABoardWithItsList) {
   Ambiente a;
   a.janela->novo();
   CriarNovo* d = a.janela->criarNovo();
@@ -178,7 +181,7 @@ TEST_F(Janela, GenerationDisablesTheWindowAndLeavesABoardWithItsList) {
   EXPECT_TRUE(a.janela->menuBar()->isEnabled());
 }
 
-TEST_F(Janela, PoolOfTwentyNineWordsShowsTheMessageAndLeavesNoBoard) {
+TEST_F(TramalexJanela, PoolOfTwentyNineWordsShowsTheMessageAndLeavesNoBoard) {
   Ambiente a(29);
   a.gerar();
   ASSERT_EQ(a.dialogs.messages.size(), 1u);
@@ -189,7 +192,7 @@ TEST_F(Janela, PoolOfTwentyNineWordsShowsTheMessageAndLeavesNoBoard) {
   EXPECT_TRUE(a.janela->menuBar()->isEnabled());
 }
 
-TEST_F(Janela, UnreadableListsEndInTheUnexpectedErrorMessage) {
+TEST_F(TramalexJanela, UnreadableListsEndInTheUnexpectedErrorMessage) {
   Ambiente a;
   std::string negativa;
   common::putI16(negativa, -3);
@@ -201,7 +204,7 @@ TEST_F(Janela, UnreadableListsEndInTheUnexpectedErrorMessage) {
   EXPECT_FALSE(common::isTrue(a.e().JogoAtivo));
 }
 
-TEST_F(Janela, NoListAtAllLeavesOnlyCancelAndTheSize) {
+TEST_F(TramalexJanela, NoListAtAllLeavesOnlyCancelAndTheSize) {
   Ambiente a(0);
   a.janela->novo();
   CriarNovo* d = a.janela->criarNovo();
@@ -214,7 +217,7 @@ TEST_F(Janela, NoListAtAllLeavesOnlyCancelAndTheSize) {
   d->close();
 }
 
-TEST_F(Janela, CancelDuringTheRunLeavesAnEmptyBoardAndTheWindowEnabled) {
+TEST_F(TramalexJanela, CancelDuringTheRunLeavesAnEmptyBoardAndTheWindowEnabled) {
   Ambiente a;
   a.relogio.setStep(0.2f);  // progress checks come round quickly
   a.eventos.onEvents = [&a] {
@@ -229,14 +232,14 @@ TEST_F(Janela, CancelDuringTheRunLeavesAnEmptyBoardAndTheWindowEnabled) {
   for (int k = 1; k <= kPalavras; ++k) EXPECT_TRUE(a.e().TabelaPalavras[k].Texto.empty());
 }
 
-TEST_F(Janela, DigitPressedInTheDialogForcesTheDirection) {
+TEST_F(TramalexJanela, DigitPressedInTheDialogForcesTheDirection) {
   Ambiente a;
   a.gerar(1, true, "3");
   ASSERT_TRUE(common::isTrue(a.e().JogoAtivo));
   for (int k = 1; k <= kPalavras; ++k) EXPECT_EQ(a.e().TabelaPalavras[k].Direcao, 3);
 }
 
-TEST_F(Janela, DragsMatchOnlyFromFirstToLastLetter) {
+TEST_F(TramalexJanela, DragsMatchOnlyFromFirstToLastLetter) {
   Ambiente a;
   a.gerar(3);
   const Entrada p = a.e().TabelaPalavras[1];
@@ -266,7 +269,7 @@ TEST_F(Janela, DragsMatchOnlyFromFirstToLastLetter) {
   EXPECT_EQ(a.e().PalavrasEncontradas, 1);
 }
 
-TEST_F(Janela, PressLimitsAndReleaseBeyondTheBoard) {
+TEST_F(TramalexJanela, PressLimitsAndReleaseBeyondTheBoard) {
   Ambiente a;
   a.gerar();
   a.mouse(QEvent::MouseButtonPress, QPoint(359, 10));
@@ -295,7 +298,7 @@ TEST_F(Janela, PressLimitsAndReleaseBeyondTheBoard) {
   EXPECT_EQ(b.e().LinhaArrastoFim, 25);
 }
 
-TEST_F(Janela, WholeGameEndsWithTheRecordPrompt) {
+TEST_F(TramalexJanela, WholeGameEndsWithTheRecordPrompt) {
   Ambiente a;
   a.gerar(1);
   a.relogio.advance(10 * 60 + 59);
@@ -318,7 +321,7 @@ TEST_F(Janela, WholeGameEndsWithTheRecordPrompt) {
   EXPECT_TRUE(a.janela->menuReiniciar->isEnabled());
 }
 
-TEST_F(Janela, FinishingInTheRecordTimeShowsTheRatingInstead) {
+TEST_F(TramalexJanela, FinishingInTheRecordTimeShowsTheRatingInstead) {
   struct Caso {
     const char* minutos;
     std::string titulo;
@@ -347,7 +350,7 @@ TEST_F(Janela, FinishingInTheRecordTimeShowsTheRatingInstead) {
   }
 }
 
-TEST_F(Janela, HintChargesTheLevelAndPutsTheBoardBack) {
+TEST_F(TramalexJanela, HintChargesTheLevelAndPutsTheBoardBack) {
   for (std::uint8_t estilo : {1, 2, 3, 5}) {
     Ambiente a;
     a.gerar(3);
@@ -374,7 +377,7 @@ TEST_F(Janela, HintChargesTheLevelAndPutsTheBoardBack) {
   }
 }
 
-TEST_F(Janela, HintWithOneWordLeftAnimatesThatWord) {
+TEST_F(TramalexJanela, HintWithOneWordLeftAnimatesThatWord) {
   Ambiente a;
   a.gerar(1);
   a.dialogs.inputs.push_back(std::string("5"));
@@ -385,7 +388,7 @@ TEST_F(Janela, HintWithOneWordLeftAnimatesThatWord) {
   EXPECT_EQ(a.dialogs.messages.back().text, "Seu tempo será acrescido em 1 minuto !\r\rVocê deseja continuar ?");
 }
 
-TEST_F(Janela, GiveUpShowsTheSolutionOrClosesWithoutAsking) {
+TEST_F(TramalexJanela, GiveUpShowsTheSolutionOrClosesWithoutAsking) {
   Ambiente a;
   a.gerar();
   a.arrastarPalavra(4);
@@ -411,7 +414,7 @@ TEST_F(Janela, GiveUpShowsTheSolutionOrClosesWithoutAsking) {
   EXPECT_FALSE(common::isTrue(b.e().JogoAtivo));
 }
 
-TEST_F(Janela, RestartAsksOnlyWhenSomethingWasFound) {
+TEST_F(TramalexJanela, RestartAsksOnlyWhenSomethingWasFound) {
   Ambiente a;
   a.gerar();
   a.relogio.advance(100);
@@ -430,7 +433,7 @@ TEST_F(Janela, RestartAsksOnlyWhenSomethingWasFound) {
   EXPECT_TRUE(common::isTrue(a.e().Alterado));  // kept
 }
 
-TEST_F(Janela, SavedBoardReopensWithIdenticalPixelsAndSavesAgainIdentically) {
+TEST_F(TramalexJanela, SavedBoardReopensWithIdenticalPixelsAndSavesAgainIdentically) {
   Ambiente a;
   a.gerar(3);
   a.arrastarPalavra(3);
@@ -475,7 +478,7 @@ TEST_F(Janela, SavedBoardReopensWithIdenticalPixelsAndSavesAgainIdentically) {
   }
 }
 
-TEST_F(Janela, OldFilesAndDamagedFilesOpenAsThePartSays) {
+TEST_F(TramalexJanela, OldFilesAndDamagedFilesOpenAsThePartSays) {
   Ambiente a;
   a.gerar(2, false);
   a.dialogs.files.push_back(a.dir.file("x.cp2"));
@@ -511,7 +514,7 @@ TEST_F(Janela, OldFilesAndDamagedFilesOpenAsThePartSays) {
   EXPECT_EQ(a.janela->windowTitle().toStdString(), "Caça-Palavras 2.0 [" + a.dir.file("outro.cp2") + "]");
 }
 
-TEST_F(Janela, RecentItemsMoveToTheTopAndVanishedFilesAreReported) {
+TEST_F(TramalexJanela, RecentItemsMoveToTheTopAndVanishedFilesAreReported) {
   Ambiente a;
   a.gerar();
   std::vector<std::string> nomes;
@@ -533,7 +536,7 @@ TEST_F(Janela, RecentItemsMoveToTheTopAndVanishedFilesAreReported) {
   EXPECT_FALSE(a.janela->menuRecente[0]->isVisible());
 }
 
-TEST_F(Janela, SaveQuestionGuardsLeavingAModifiedBoard) {
+TEST_F(TramalexJanela, SaveQuestionGuardsLeavingAModifiedBoard) {
   Ambiente a;
   a.gerar();
   a.arrastarPalavra(1);
@@ -550,7 +553,7 @@ TEST_F(Janela, SaveQuestionGuardsLeavingAModifiedBoard) {
   EXPECT_FALSE(common::isTrue(a.e().JogoAtivo));
 }
 
-TEST_F(Janela, FailingSoundTurnsSoundOffAndIsSavedAtExit) {
+TEST_F(TramalexJanela, FailingSoundTurnsSoundOffAndIsSavedAtExit) {
   Ambiente a;
   a.gerar();
   a.som.fail = true;
@@ -568,7 +571,7 @@ TEST_F(Janela, FailingSoundTurnsSoundOffAndIsSavedAtExit) {
   EXPECT_FALSE(common::isTrue(a.e().ComSom));
 }
 
-TEST_F(Janela, FailedSaveKeepsTheOldFileAndTheBoardUnsaved) {
+TEST_F(TramalexJanela, FailedSaveKeepsTheOldFileAndTheBoardUnsaved) {
   Ambiente a;
   a.gerar();
   const std::string arquivo = a.dir.file("guardado.cp2");
@@ -581,4 +584,42 @@ TEST_F(Janela, FailedSaveKeepsTheOldFileAndTheBoardUnsaved) {
   EXPECT_TRUE(common::isTrue(a.e().Alterado));
   EXPECT_EQ(a.dialogs.messages.back().icon, Icon::Error);
   EXPECT_EQ(common::readFile(arquivo), antes);
+}
+
+TEST_F(TramalexJanela, TheTenSoundsAreResourcesOfTheProgram) {
+  garantirAplicacao();
+  for (const char* nome : {"OK1", "OK2", "OK3", "OK4", "OK5", "FIM", "DESISTIR1", "DESISTIR2", "DESISTIR3", "DESISTIR4"}) {
+    QFile f(QStringLiteral(":/sons/OUTROS/%1.wav").arg(QString::fromLatin1(nome)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    common::WavData wav;
+    EXPECT_TRUE(common::parseWav(f.readAll(), wav)) << nome;
+    EXPECT_GT(wav.samples.size(), 2000) << nome;
+  }
+}
+
+TEST_F(TramalexJanela, UnknownStyleDrawsPlainAndChecksNoStyleItem) {
+  Ambiente a;
+  a.e().Tela.Estilo = 7;
+  common::writeFileAtomic(a.dir.file("TipoTela.CFG"), codificarTipoTela(a.e().Tela));
+  a.abrirJanela();
+  EXPECT_EQ(a.e().Tela.Estilo, 7);
+  a.gerar();
+  a.janela->atualizarMenus();
+  EXPECT_FALSE(a.janela->menuBotoes->isChecked());
+  EXPECT_FALSE(a.janela->menuRelevo->isChecked());
+  EXPECT_FALSE(a.janela->menuPersonalizado->isChecked());
+  EXPECT_EQ(common::fromQColor(a.c().superficie.pixelColor(0, 0)), a.e().Tela.CorLinha);
+}
+
+TEST_F(TramalexJanela, PlusTurnsThePageOnlyDuringAGame) {
+  Ambiente a;
+  a.tecla(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+  EXPECT_TRUE(common::isTrue(a.e().PrimeiraPagina));
+  a.gerar();
+  a.tecla(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+  EXPECT_FALSE(common::isTrue(a.e().PrimeiraPagina));
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QCoreApplication::sendEvent(a.janela->Image1(), &clique);
+  EXPECT_TRUE(common::isTrue(a.e().PrimeiraPagina));
 }

@@ -16,7 +16,7 @@ std::string cp(const char* utf8) { return common::utf8ToCp1252(utf8); }
 const std::string kAssinatura = cp(" Quiro Zembalotte - Caça-Palavras 2.0 - Arquivo de Palavras");
 }  // namespace
 
-TEST(ListaCP, EncodesTheDocumentedExampleByteForByte) {
+TEST(TramalexListaCP, EncodesTheDocumentedExampleByteForByte) {
   const std::string bytes = codificarListaCP({"CASA", cp("ÁGUA")});
   ASSERT_EQ(kAssinatura.size(), 59u);
   const std::string esperado = std::string("\x01\x00\x04\x00" "CASA" "\x04\x00" "\xC1" "GUA", 14) + kAssinatura;
@@ -27,14 +27,14 @@ TEST(ListaCP, EncodesTheDocumentedExampleByteForByte) {
   EXPECT_EQ(lida.palavras, (Palavras{"CASA", cp("ÁGUA")}));
 }
 
-TEST(ListaCP, OneWordListIsStoredWithCountZero) {
+TEST(TramalexListaCP, OneWordListIsStoredWithCountZero) {
   const std::string bytes = codificarListaCP({"SOL"});
   EXPECT_EQ(bytes.size(), 2u + 2u + 3u + 59u);
   EXPECT_EQ(common::getU16(bytes, 0), 0);
   EXPECT_TRUE(editorAceita(bytes));
 }
 
-TEST(ListaCP, EditorAcceptsCountsFromZeroTo16000Only) {
+TEST(TramalexListaCP, EditorAcceptsCountsFromZeroTo16000Only) {
   auto cabecalho = [](std::int16_t n) {
     std::string s;
     common::putI16(s, n);
@@ -48,7 +48,7 @@ TEST(ListaCP, EditorAcceptsCountsFromZeroTo16000Only) {
   EXPECT_FALSE(editorAceita(""));
 }
 
-TEST(ListaCP, DamagedDataIsAnErrorNeverACrash) {
+TEST(TramalexListaCP, DamagedDataIsAnErrorNeverACrash) {
   std::string negativa;
   common::putI16(negativa, -5);
   EXPECT_EQ(decodificarListaCP(negativa).erro, ErroLista::ContagemNegativa);
@@ -64,7 +64,7 @@ TEST(ListaCP, DamagedDataIsAnErrorNeverACrash) {
   EXPECT_TRUE(decodificarListaCP(completa.substr(0, 2 + 3 * 6)).ok());
 }
 
-TEST(ListaCP, ShorterListOverALongerFileKeepsTheOldTailAndReadsBackExactly) {
+TEST(TramalexListaCP, ShorterListOverALongerFileKeepsTheOldTailAndReadsBackExactly) {
   testing_support::TempDir dir;
   const auto arquivo = common::pathFromUtf8(dir.file("Teste.CP"));
   const Palavras longa = {"ABACATE", "BANANA", "CAJU", "DAMASCO", "FIGO"};
@@ -79,7 +79,7 @@ TEST(ListaCP, ShorterListOverALongerFileKeepsTheOldTailAndReadsBackExactly) {
   EXPECT_EQ(lerListaCP(arquivo).palavras, Palavras{"UVA"});
 }
 
-TEST(ListaCP, ListsAreFoundByExtensionIgnoringCaseAndSortedByName) {
+TEST(TramalexListaCP, ListsAreFoundByExtensionIgnoringCaseAndSortedByName) {
   testing_support::TempDir dir;
   for (const char* nome : {"Zebra.CP", "abelha.cp", "Água.Cp", "nota.txt", "X.CPX"})
     ASSERT_TRUE(common::writeFileAtomic(common::pathFromUtf8(dir.file(nome)), codificarListaCP({"AB"})));
@@ -87,13 +87,13 @@ TEST(ListaCP, ListsAreFoundByExtensionIgnoringCaseAndSortedByName) {
   EXPECT_EQ(lerListaCP(arquivoLista(dir.path(), "ABELHA")).palavras, Palavras{"AB"});
 }
 
-TEST(ListaCP, SortsCaseInsensitivelyWithAccentsBesideTheirLetter) {
+TEST(TramalexListaCP, SortsCaseInsensitivelyWithAccentsBesideTheirLetter) {
   Palavras p = {cp("ÁGUA"), "AGULHA", "AGORA", "ZERO", cp("ÉGUA"), "EGUA", "abc", cp("ÇAPA"), "CASA"};
   ordenar(p);
   EXPECT_EQ(p, (Palavras{"abc", "AGORA", cp("ÁGUA"), "AGULHA", cp("ÇAPA"), "CASA", "EGUA", cp("ÉGUA"), "ZERO"}));
 }
 
-TEST(ListaCP, PoolJoinsListsInOrderAndRefusesMoreThan32767Words) {
+TEST(TramalexListaCP, PoolJoinsListsInOrderAndRefusesMoreThan32767Words) {
   testing_support::TempDir dir;
   ASSERT_TRUE(common::writeFileAtomic(dir.file("A.CP"), codificarListaCP({"UM", "DOIS"})));
   ASSERT_TRUE(common::writeFileAtomic(dir.file("B.CP"), codificarListaCP({"TRES"})));
@@ -107,7 +107,7 @@ TEST(ListaCP, PoolJoinsListsInOrderAndRefusesMoreThan32767Words) {
   EXPECT_FALSE(juntarListas(dir.path(), {"G1", "G2", "G1"}));
 }
 
-TEST(ListaCP, WordRuleOfTheEditor) {
+TEST(TramalexListaCP, WordRuleOfTheEditor) {
   EXPECT_FALSE(motivoPalavraInvalida("AB"));
   EXPECT_FALSE(motivoPalavraInvalida(cp("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒ")));
   EXPECT_FALSE(motivoPalavraInvalida(cp("ÓÔÕÖÙÚÛÜ")));
@@ -115,7 +115,7 @@ TEST(ListaCP, WordRuleOfTheEditor) {
     EXPECT_TRUE(motivoPalavraInvalida(cp(ruim))) << ruim;
 }
 
-TEST(ListasDistribuidas, EveryShippedListReadsBackSortedValidAndUnique) {
+TEST(TramalexListasDistribuidas, EveryShippedListReadsBackSortedValidAndUnique) {
   const auto nomes = nomesListas(QZ_TRAMALEX_DIR);
   ASSERT_GE(nomes.size(), 5u);
   for (const auto& nome : nomes) {

@@ -11,7 +11,7 @@
 
 using namespace cacapalavras;
 
-TEST(TipoTelaArquivo, DefaultsAreWrittenAsTheFortyEightDocumentedBytes) {
+TEST(TramalexTipoTelaArquivo, DefaultsAreWrittenAsTheFortyEightDocumentedBytes) {
   testing_support::TempDir dir;
   TipoTela t;
   t.Estilo = 9;
@@ -46,7 +46,7 @@ TEST(TipoTelaArquivo, DefaultsAreWrittenAsTheFortyEightDocumentedBytes) {
   EXPECT_EQ(outra, TipoTela{});
 }
 
-TEST(TipoTelaArquivo, SoundOffIsStoredAtOffset46AndReadBack) {
+TEST(TramalexTipoTelaArquivo, SoundOffIsStoredAtOffset46AndReadBack) {
   testing_support::TempDir dir;
   TipoTela t;
   t.Estilo = 7;  // out of range values are kept as they are
@@ -63,7 +63,7 @@ TEST(TipoTelaArquivo, SoundOffIsStoredAtOffset46AndReadBack) {
   EXPECT_EQ(lida.EspessuraLinhaMouse, 5);
 }
 
-TEST(TipoTelaArquivo, ShortFileGivesDefaultsWrittenBack) {
+TEST(TramalexTipoTelaArquivo, ShortFileGivesDefaultsWrittenBack) {
   testing_support::TempDir dir;
   ASSERT_TRUE(common::writeFileAtomic(dir.file("TipoTela.CFG"), std::string(20, '\x02')));
   TipoTela t;
@@ -73,7 +73,7 @@ TEST(TipoTelaArquivo, ShortFileGivesDefaultsWrittenBack) {
   EXPECT_EQ(common::readFile(dir.file("TipoTela.CFG"))->size(), 48u);
 }
 
-TEST(TipoTelaArquivo, UnwritableFolderIsReported) {
+TEST(TramalexTipoTelaArquivo, UnwritableFolderIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   testing_support::TempDir dir;
   ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
@@ -83,14 +83,14 @@ TEST(TipoTelaArquivo, UnwritableFolderIsReported) {
   chmod(dir.path().c_str(), 0700);
 }
 
-TEST(TipoTelaArquivo, MissingFolderIsReported) {
+TEST(TramalexTipoTelaArquivo, MissingFolderIsReported) {
   testing_support::TempDir dir;
   TipoTela t;
   Bool16 som = kFalse;
   EXPECT_EQ(lerTipoTela(dir.file("nao/existe"), t, som), LeituraTipoTela::FalhaGravacao);
 }
 
-TEST(Sombra, HalvesBrightColoursAndLightensDarkOnes) {
+TEST(TramalexSombra, HalvesBrightColoursAndLightensDarkOnes) {
   struct Caso {
     Rgb cor, sombra;
   } casos[] = {
@@ -103,7 +103,7 @@ TEST(Sombra, HalvesBrightColoursAndLightensDarkOnes) {
   for (const auto& c : casos) EXPECT_EQ(derivarSombra(c.cor), c.sombra) << std::hex << c.cor;
 }
 
-TEST(LimparTelaModelo, ClearsTheBoardAndKeepsTheRest) {
+TEST(TramalexLimparTelaModelo, ClearsTheBoardAndKeepsTheRest) {
   Estado e;
   e.GradeCP[0][5] = kMarcaFim;
   e.GradeCP[23][26] = kMarcaFim;

@@ -41,7 +41,7 @@ std::vector<Value> valores(const std::string& dados) {
 
 }  // namespace
 
-TEST(SalvoCP2, WritesTheNineHundredValuesOfTheLayout) {
+TEST(TramalexSalvoCP2, WritesTheNineHundredValuesOfTheLayout) {
   const Estado e = tabuleiro(false);
   const std::string dados = codificarCP2(e, 1000.5f, formatarDataHora(3, 7, 2024, 9, 5, 1));
   const auto v = valores(dados);
@@ -75,7 +75,7 @@ TEST(SalvoCP2, WritesTheNineHundredValuesOfTheLayout) {
   EXPECT_EQ(v[805].text, "Tempo = 60 minutos");
 }
 
-TEST(SalvoCP2, OpensWhatItSavedAndSavesItAgainIdentically) {
+TEST(TramalexSalvoCP2, OpensWhatItSavedAndSavesItAgainIdentically) {
   for (bool expandido : {false, true}) {
     const Estado e = tabuleiro(expandido);
     const std::string dados = codificarCP2(e, 1000.0f, "01/01/2024 - 00:00:00");
@@ -98,7 +98,7 @@ TEST(SalvoCP2, OpensWhatItSavedAndSavesItAgainIdentically) {
   }
 }
 
-TEST(SalvoCP2, EmptySizeValueIsAnExpandedBoardOfVersionOne) {
+TEST(TramalexSalvoCP2, EmptySizeValueIsAnExpandedBoardOfVersionOne) {
   const Estado e = tabuleiro(false);
   auto v = valores(codificarCP2(e, 1000.0f, "x"));
   v[7] = Value::empty();
@@ -109,7 +109,7 @@ TEST(SalvoCP2, EmptySizeValueIsAnExpandedBoardOfVersionOne) {
   EXPECT_EQ(lido.Expandido, kTrue);
 }
 
-TEST(SalvoCP2, ForeignHeaderIsInvalid) {
+TEST(TramalexSalvoCP2, ForeignHeaderIsInvalid) {
   std::string dados;
   common::appendValue(dados, Value::ofText("Quiro Zembalotte - Palavras-Rovavevu 4.0"));
   Estado e;
@@ -117,7 +117,7 @@ TEST(SalvoCP2, ForeignHeaderIsInvalid) {
   EXPECT_EQ(decodificarCP2("", e, 0.0f), AberturaCP2::Invalido);
 }
 
-TEST(SalvoCP2, DamagedValuesAreReportedNeverFollowed) {
+TEST(TramalexSalvoCP2, DamagedValuesAreReportedNeverFollowed) {
   const Estado e = tabuleiro(true);
   const auto base = valores(codificarCP2(e, 1000.0f, "x"));
   auto montar = [](const std::vector<Value>& v) {

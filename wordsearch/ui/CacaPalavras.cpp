@@ -108,7 +108,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
     setWindowTitle(q(c_.caption));
     quadro_->update();
     painel_->update();
-    atualizarMenus();
+    atualizarHabilitacao();
   };
   c_.aoHabilitarJanela = [this](bool sim) {
     menuBar()->setEnabled(sim);
@@ -119,7 +119,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
   c_.aoEncerrarPrograma = [](int codigo) { QCoreApplication::exit(codigo); };
 
   iniciado_ = c_.iniciar();
-  atualizarMenus();
+  atualizarHabilitacao();
 }
 
 CacaPalavras::~CacaPalavras() {
@@ -191,22 +191,27 @@ void CacaPalavras::criarMenus() {
   connect(menuEditar, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
 }
 
-void CacaPalavras::atualizarMenus() {
+void CacaPalavras::atualizarHabilitacao() {
   const Estado& e = c_.e;
   const bool ativo = common::isTrue(e.JogoAtivo);
   menuFechar->setEnabled(ativo);
   menuSalvar->setEnabled(ativo);
   menuSalvarComo->setEnabled(ativo);
-  // Style marks follow Estilo; an unknown style leaves them as they were.
-  if (e.Tela.Estilo >= 1 && e.Tela.Estilo <= 3) {
-    menuBotoes->setChecked(e.Tela.Estilo == 1);
-    menuRelevo->setChecked(e.Tela.Estilo == 2);
-    menuPersonalizado->setChecked(e.Tela.Estilo == 3);
-  }
   menuReiniciar->setEnabled(ativo);
   menuDica->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
   menuDesistir->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
   menuSom->setChecked(common::isTrue(e.ComSom));
+}
+
+void CacaPalavras::atualizarMenus() {
+  atualizarHabilitacao();
+  // Style marks follow Estilo when the menu opens; an unknown style leaves them as they were.
+  const std::uint8_t estilo = c_.e.Tela.Estilo;
+  if (estilo >= 1 && estilo <= 3) {
+    menuBotoes->setChecked(estilo == 1);
+    menuRelevo->setChecked(estilo == 2);
+    menuPersonalizado->setChecked(estilo == 3);
+  }
 }
 
 void CacaPalavras::atualizarRecentes() {

@@ -59,7 +59,10 @@ class CacaPalavras : public QMainWindow {
 
   void novo();
   void mostrarAutor();
-  void atualizarMenus();  // the enabling and checking rules of the menus
+  void atualizarMenus();  // the enabling and checking rules, applied when a menu opens
+  // The enabling rules alone, also applied after every change of the state, so that the
+  // shortcuts of F9, Ctrl+S ... follow the game without a menu being opened first.
+  void atualizarHabilitacao();
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
