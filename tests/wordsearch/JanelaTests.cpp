@@ -623,3 +623,16 @@ TEST_F(TramalexJanela, PlusTurnsThePageOnlyDuringAGame) {
   QCoreApplication::sendEvent(a.janela->Image1(), &clique);
   EXPECT_TRUE(common::isTrue(a.e().PrimeiraPagina));
 }
+
+TEST_F(TramalexJanela, RestoringTheWindowMaximisesItAgain) {
+  Ambiente a;
+  a.janela->showMaximized();
+  QCoreApplication::processEvents();
+  a.janela->showNormal();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(a.janela->isMaximized());
+  a.janela->showMinimized();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(a.janela->isMinimized());
+  a.janela->hide();
+}
