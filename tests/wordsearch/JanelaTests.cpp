@@ -377,6 +377,18 @@ TEST_F(TramalexJanela, HintChargesTheLevelAndPutsTheBoardBack) {
   }
 }
 
+TEST_F(TramalexJanela, WindowCannotBeClosedDuringAHint) {
+  Ambiente a;
+  a.gerar();
+  bool fechou = true;
+  a.eventos.onEvents = [&] {
+    if (!a.c().janelaHabilitada) fechou = a.janela->close();
+  };
+  a.janela->menuDica->trigger();
+  EXPECT_FALSE(fechou);
+  EXPECT_TRUE(a.c().janelaHabilitada);
+}
+
 TEST_F(TramalexJanela, HintWithOneWordLeftAnimatesThatWord) {
   Ambiente a;
   a.gerar(1);

@@ -265,7 +265,9 @@ void CacaPalavras::keyPressEvent(QKeyEvent* ev) {
 }
 
 void CacaPalavras::closeEvent(QCloseEvent* ev) {
-  if (!c_.janelaHabilitada && criarNovo_ && criarNovo_->gerando()) {
+  // While a hint or a generation runs the window is disabled and cannot be closed; an
+  // idle creation dialog is simply closed with it.
+  if (!c_.janelaHabilitada && !(criarNovo_ && !criarNovo_->gerando())) {
     ev->ignore();
     return;
   }
