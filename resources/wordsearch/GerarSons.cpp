@@ -1,103 +1,44 @@
-// Synthesises Tramalex's ten sound effects as 16-bit mono WAV files: chimes for a found
-// word (OK1..OK5), a fanfare for the last one (FIM) and falling tones for giving up or
-// restarting (DESISTIR1..DESISTIR4). Usage: qz_sons_cp FOLDER
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <string>
-#include <vector>
+// Synthesises Tramalex's ten sound effects into <pasta>/OUTROS/<NAME>.wav with the shared
+// synthesiser: chimes for a found word (OK1..OK5), a fanfare for the last one (FIM) and
+// falling lines for giving up or restarting (DESISTIR1..DESISTIR4).
+#include <filesystem>
+#include <iostream>
 
-#include "common/Files.h"
-#include "common/TaggedValues.h"
+#include "resources/tools/Sintese.h"
 
-namespace {
-
-constexpr int kTaxa = 22050;
-constexpr double kPi = 3.14159265358979323846;
-
-struct Nota {
-  double freq;      // Hz; 0 is a rest
-  double inicio;    // s
-  double duracao;   // s
-  double volume;    // 0..1
-  bool quadrada = false;
-};
-
-std::vector<double> sintetizar(const std::vector<Nota>& notas) {
-  double fim = 0;
-  for (const auto& n : notas) fim = std::max(fim, n.inicio + n.duracao);
-  std::vector<double> s(static_cast<std::size_t>(fim * kTaxa) + 1, 0.0);
-  for (const auto& n : notas) {
-    const auto a = static_cast<std::size_t>(n.inicio * kTaxa);
-    const auto len = static_cast<std::size_t>(n.duracao * kTaxa);
-    for (std::size_t i = 0; i < len && a + i < s.size(); ++i) {
-      const double t = static_cast<double>(i) / kTaxa;
-      // Quick attack and an exponential fade keep the effects short and click-free.
-      const double env = std::min(1.0, t / 0.005) * std::exp(-4.0 * t / n.duracao);
-      double v = std::sin(2 * kPi * n.freq * t) + 0.3 * std::sin(4 * kPi * n.freq * t);
-      if (n.quadrada) v = v >= 0 ? 0.6 : -0.6;
-      s[a + i] += n.volume * env * v;
-    }
-  }
-  return s;
-}
-
-std::string wav(const std::vector<double>& amostras) {
-  std::string dados;
-  for (double v : amostras) {
-    const double c = std::max(-1.0, std::min(1.0, v * 0.5));
-    common::putI16(dados, static_cast<std::int16_t>(std::lround(c * 32767)));
-  }
-  std::string w = "RIFF";
-  common::putU32(w, static_cast<std::uint32_t>(36 + dados.size()));
-  w += "WAVEfmt ";
-  common::putU32(w, 16);
-  common::putU16(w, 1);  // PCM
-  common::putU16(w, 1);  // mono
-  common::putU32(w, kTaxa);
-  common::putU32(w, kTaxa * 2);
-  common::putU16(w, 2);
-  common::putU16(w, 16);
-  w += "data";
-  common::putU32(w, static_cast<std::uint32_t>(dados.size()));
-  return w + dados;
-}
-
-double nota(int semitonsDeLa) { return 440.0 * std::pow(2.0, semitonsDeLa / 12.0); }
-
-}  // namespace
+using namespace sintese;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "uso: %s PASTA\n", argv[0]);
+    std::cerr << "uso: qz_sons_cp PASTA\n";
     return 2;
   }
-  const std::string pasta = argv[1];
-  struct Som {
-    std::string nome;
-    std::vector<Nota> notas;
+  const std::filesystem::path pasta = std::filesystem::path(argv[1]) / "OUTROS";
+  std::filesystem::create_directories(pasta);
+  bool ok = true;
+  auto salvar = [&](const std::string& nome, const Amostras& a) {
+    ok = gravar((pasta / (nome + ".wav")).string(), a) && ok;
   };
-  std::vector<Som> sons;
-  // Two rising notes each, a different interval per variant.
+
+  // A found word: two quick rising bell notes, a different interval for each variant.
   const int intervalos[5][2] = {{3, 7}, {5, 10}, {7, 12}, {2, 9}, {0, 12}};
-  for (int i = 0; i < 5; ++i)
-    sons.push_back({"OK" + std::to_string(i + 1),
-                    {{nota(intervalos[i][0]), 0.0, 0.12, 0.8}, {nota(intervalos[i][1]), 0.09, 0.22, 0.8}}});
-  sons.push_back({"FIM",
-                  {{nota(3), 0.0, 0.16, 0.7}, {nota(7), 0.14, 0.16, 0.7}, {nota(10), 0.28, 0.16, 0.7},
-                   {nota(15), 0.42, 0.6, 0.7}, {nota(10), 0.42, 0.6, 0.4}, {nota(7), 0.42, 0.6, 0.3}}});
-  const int quedas[4][3] = {{7, 3, -2}, {5, 0, -5}, {10, 5, 0}, {3, -1, -6}};
-  for (int i = 0; i < 4; ++i)
-    sons.push_back({"DESISTIR" + std::to_string(i + 1),
-                    {{nota(quedas[i][0]), 0.0, 0.18, 0.6, i % 2 == 1},
-                     {nota(quedas[i][1]), 0.16, 0.18, 0.6, i % 2 == 1},
-                     {nota(quedas[i][2]), 0.32, 0.4, 0.6, i % 2 == 1}}});
-  for (const auto& s : sons) {
-    const std::string caminho = pasta + "/" + s.nome + ".wav";
-    if (!common::writeFileAtomic(caminho, wav(sintetizar(s.notas)))) {
-      std::fprintf(stderr, "%s: não foi possível gravar\n", caminho.c_str());
-      return 1;
-    }
+  for (int k = 0; k < 5; ++k)
+    salvar("OK" + std::to_string(k + 1),
+           melodia({{nota(intervalos[k][0] + 12), 0.07, 0.5}, {nota(intervalos[k][1] + 12), 0.22, 0.6}}, Timbre::Sino));
+  // The last word: a rising arpeggio landing on a bright chord.
+  salvar("FIM", juntar({melodia({{nota(3), 0.12, 0.5}, {nota(7), 0.12, 0.5}, {nota(10), 0.12, 0.5},
+                                 {nota(15), 0.12, 0.5}},
+                                Timbre::Triangulo),
+                        acorde({nota(15), nota(19), nota(22), nota(27)}, 0.8, 0.8, Timbre::Triangulo)}));
+  // Giving up or restarting: four different falling figures.
+  salvar("DESISTIR1", melodia({{nota(7), 0.18, 0.5}, {nota(3), 0.18, 0.5}, {nota(-2), 0.45, 0.5}}, Timbre::Triangulo));
+  salvar("DESISTIR2", glissando(nota(5), nota(-19), 0.7, 0.5, Timbre::Triangulo));
+  salvar("DESISTIR3", melodia({{nota(10), 0.15, 0.4}, {nota(5), 0.15, 0.4}, {nota(0), 0.4, 0.4}}, Timbre::Quadrada));
+  salvar("DESISTIR4", juntar({tom(nota(-5), 0.2, 0.5, Timbre::Quadrada), tom(0, 0.05, 0),
+                              glissando(nota(-6), nota(-18), 0.45, 0.5, Timbre::Quadrada)}));
+  if (!ok) {
+    std::cerr << "qz_sons_cp: não foi possível gravar em " << pasta << "\n";
+    return 1;
   }
   return 0;
 }
