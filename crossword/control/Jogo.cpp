@@ -58,7 +58,10 @@ bool Jogo::encerrar() {
 }
 
 void Jogo::TocarSom(const std::string& nome, const std::string& tipo) {
-  if (s_.sound.play(nome, tipo)) return;
+  if (!s_.sound.play(nome, tipo)) falhaDeSom();
+}
+
+void Jogo::falhaDeSom() {
   s_.dialogs.message(textos::kErroInesperado, textos::kTituloSom, common::Icon::Error);
   estado.ComSom = kFalse;
 }

@@ -68,6 +68,8 @@ class Jogo {
 
   // Sound effects: a failure turns the sound off with a message.
   void TocarSom(const std::string& nome, const std::string& tipo);
+  // A sound that could not be played: message, and sound effects off.
+  void falhaDeSom();
   // Asks to save a modified game; false when the command must be abandoned.
   bool perguntarSalvar(const std::string& titulo);
 

@@ -32,7 +32,7 @@ QFont fonteDicas() {
 Rovavevu::Rovavevu(const std::filesystem::path& pasta) : dialogs_(this) {
   setObjectName(QStringLiteral("Rovavevu"));
   jogo_ = std::make_unique<Jogo>(Servicos{clock_, random_, dialogs_, sound_, eventos_}, pasta, *this);
-  sound_.setOnLateFailure([this] { jogo_->TocarSom("", ""); });
+  sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
@@ -185,8 +185,6 @@ void Rovavevu::criarMenus() {
   // Items whose windows have not been built yet stay visible and disabled.
   for (QAction* a : {imprimir_, criarPersonalizado_, palavras_, aparencia_}) a->setEnabled(false);
   musica_->setEnabled(false);
-  prepararMenuArquivo();
-  prepararMenuEditar();
 }
 
 void Rovavevu::prepararMenuArquivo() {
@@ -270,6 +268,11 @@ void Rovavevu::atualizarTabuleiro() {
   picture2_->update();
   picture4_->update();
   picture6_->update();
+  // Shortcuts of disabled items do not fire: keep the items current, not only when
+  // their menu opens.
+  prepararMenuArquivo();
+  prepararMenuEditar();
+  prepararMenuConfigurar();
 }
 
 ICriando& Rovavevu::abrirCriando() {
