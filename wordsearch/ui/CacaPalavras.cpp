@@ -271,13 +271,14 @@ void CacaPalavras::closeEvent(QCloseEvent* ev) {
     ev->ignore();
     return;
   }
-  if (!c_.encerrar()) {
+  if (!c_.podeEncerrar()) {
     ev->ignore();
     return;
   }
   for (QWidget* w : {static_cast<QWidget*>(autor_.data()), static_cast<QWidget*>(criarNovo_.data()),
                      static_cast<QWidget*>(contrato_.data())})
     if (w) w->close();
+  c_.gravarConfiguracao();
   ev->accept();
 }
 

@@ -67,11 +67,9 @@ bool Controle::iniciar() {
   return true;
 }
 
-bool Controle::encerrar() {
-  if (!perguntarSalvar(textos::kTituloSair)) return false;
-  gravarTipoTela(s_.pasta, e.Tela, e.ComSom);
-  return true;
-}
+bool Controle::podeEncerrar() { return perguntarSalvar(textos::kTituloSair); }
+
+void Controle::gravarConfiguracao() { gravarTipoTela(s_.pasta, e.Tela, e.ComSom); }
 
 void Controle::limparTela() {
   limparModelo(e);

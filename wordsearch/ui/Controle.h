@@ -54,8 +54,10 @@ class Controle {
   // Start-up (Form_Load) without the settings file; false when the settings could not be
   // written and the program must end.
   bool iniciar();
-  // Shutdown: false when the save question was cancelled. Writes TipoTela.CFG.
-  bool encerrar();
+  // Shutdown, in its order: the save question (false: the close is refused), then, once the
+  // other windows are closed, the settings file.
+  bool podeEncerrar();
+  void gravarConfiguracao();
 
   void limparTela();
   void exibirCP();           // the board in the current style, found words included
