@@ -29,9 +29,10 @@ QFont fonteDicas() {
 }
 }  // namespace
 
-Rovavevu::Rovavevu(const std::filesystem::path& pasta) : dialogs_(this) {
+Rovavevu::Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos) : dialogs_(this) {
   setObjectName(QStringLiteral("Rovavevu"));
-  jogo_ = std::make_unique<Jogo>(Servicos{clock_, random_, dialogs_, sound_, eventos_}, pasta, *this);
+  jogo_ = std::make_unique<Jogo>(servicos ? *servicos : Servicos{clock_, random_, dialogs_, sound_, eventos_}, pasta,
+                                 *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -76,6 +77,7 @@ void Rovavevu::criarControles() {
     image2_[n]->resize(16, 16);
     image2_[n]->hide();
     image2_[n]->aoClicar = [this, n] { jogo_->cliqueIdentificador(n); };
+    image2_[n]->setObjectName(QStringLiteral("Image2_%1").arg(n));
   }
 
   frame1_ = new QGroupBox(QString::fromUtf8(textos::kFrameDificuldade), area_);
@@ -87,6 +89,7 @@ void Rovavevu::criarControles() {
     opcao_[k]->setGeometry(xs[k], 16, 65, 15);
     opcao_[k]->setFocusPolicy(Qt::NoFocus);
     connect(opcao_[k], &QRadioButton::clicked, this, [this, k] { jogo_->escolherDificuldade(k); });
+    opcao_[k]->setObjectName(QStringLiteral("Option%1").arg(k));
   }
   opcao_[2]->setChecked(true);
 
@@ -99,6 +102,7 @@ void Rovavevu::criarControles() {
     l->setFont(fonteDicas());
     l->move(42, 46 + 16 * k);
     l->setMinimumSize(193, 17);
+    l->setObjectName(QStringLiteral("Label1_%1").arg(k));
     label1_[k] = l;
     // The clue line is clickable along its whole width.
     cliqueLabel_[k] = new PontoClique(picture2_);

@@ -27,7 +27,8 @@ class Superficie;
 class Rovavevu final : public QMainWindow, public IJanela {
   Q_OBJECT
  public:
-  explicit Rovavevu(const std::filesystem::path& pasta);
+  // Without servicos the window uses the real clock, dialogs and sound; tests pass fakes.
+  explicit Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos = nullptr);
   ~Rovavevu() override;
 
   Jogo& jogo() { return *jogo_; }
