@@ -74,13 +74,12 @@ TEST(TramalexTipoTelaArquivo, ShortFileGivesDefaultsWrittenBack) {
 }
 
 TEST(TramalexTipoTelaArquivo, UnwritableFolderIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  // A "folder" that is a plain file cannot be written into, not even by root.
   testing_support::TempDir dir;
-  ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+  ASSERT_TRUE(common::writeFileAtomic(dir.file("pasta"), "x"));
   TipoTela t;
   Bool16 som = kFalse;
-  EXPECT_EQ(lerTipoTela(dir.path(), t, som), LeituraTipoTela::FalhaGravacao);
-  chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(lerTipoTela(dir.file("pasta"), t, som), LeituraTipoTela::FalhaGravacao);
 }
 
 TEST(TramalexTipoTelaArquivo, MissingFolderIsReported) {
