@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "common/Services.h"
 #include "common/Win1252.h"
 
 namespace common {
@@ -96,6 +97,14 @@ std::filesystem::path pathFromUtf8(std::string_view utf8) {
 std::string pathToUtf8(const std::filesystem::path& p) {
   const auto s = p.u8string();
   return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+std::optional<std::string> askSaveName(IDialogs& dialogs, const FileDialogOptions& options,
+                                       std::string_view extension) {
+  auto nome = dialogs.saveFile(options);
+  if (!nome || nome->empty()) return std::nullopt;
+  if (pathFromUtf8(*nome).extension().empty()) *nome += extension;
+  return nome;
 }
 
 }  // namespace common

@@ -30,4 +30,11 @@ std::filesystem::path executableDir();
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 std::string pathToUtf8(const std::filesystem::path& p);
 
+class IDialogs;
+struct FileDialogOptions;
+// Runs the save dialog. A name typed without an extension gets `extension` (".qzc"), so
+// the file opens again through the games' filters; nullopt when the dialog is cancelled.
+std::optional<std::string> askSaveName(IDialogs& dialogs, const FileDialogOptions& options,
+                                       std::string_view extension);
+
 }  // namespace common

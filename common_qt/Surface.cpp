@@ -1,5 +1,7 @@
 #include "common_qt/Surface.h"
 
+#include <QPainterPath>
+
 namespace common {
 
 QImage newSurface(int width, int height, Rgb background) {
@@ -34,6 +36,24 @@ void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w,
     case RasterOp::Or: p.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
   }
   p.drawImage(QPoint(dx, dy), src, QRect(sx, sy, w, h));
+}
+
+QImage handPointerImage() {
+  QImage img(32, 32, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath mao;
+  mao.addRoundedRect(QRectF(7, 1, 5, 15), 2.5, 2.5);   // index finger
+  mao.addRoundedRect(QRectF(12, 9, 5, 9), 2.5, 2.5);   // middle finger
+  mao.addRoundedRect(QRectF(17, 10, 5, 9), 2.5, 2.5);  // ring finger
+  mao.addRoundedRect(QRectF(22, 12, 4, 8), 2, 2);      // little finger
+  mao.addRoundedRect(QRectF(2, 13, 7, 5), 2.5, 2.5);   // thumb
+  mao.addRoundedRect(QRectF(6, 14, 20, 14), 5, 5);     // palm
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawPath(mao.simplified());
+  return img;
 }
 
 }  // namespace common

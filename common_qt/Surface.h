@@ -32,4 +32,8 @@ enum class RasterOp { Copy, And, Or };
 void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h,
           RasterOp op = RasterOp::Copy);
 
+// The 32 × 32 pointing hand of the games' click areas (ARGB, transparent around it);
+// the tip of the index finger is at (9, 1).
+QImage handPointerImage();
+
 }  // namespace common

@@ -23,13 +23,11 @@ void Jogo::NomeQZC() {
   o.filter = textos::kFiltroQZC;
   o.initialPath = estado.ArquivoAtual;
   o.overwritePrompt = true;
-  auto escolhido = s_.dialogs.saveFile(o);
-  if (!escolhido || escolhido->empty()) {
+  const auto escolhido = common::askSaveName(s_.dialogs, o, ".qzc");
+  if (!escolhido) {
     estado.NomeSalvarOk = kFalse;
     return;
   }
-  // A name typed without an extension gets ours.
-  if (common::pathFromUtf8(*escolhido).extension().empty()) *escolhido += ".qzc";
   estado.ArquivoAtual = *escolhido;
   estado.NomeSalvarOk = kTrue;
 }

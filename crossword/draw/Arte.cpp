@@ -132,24 +132,6 @@ QImage desenharAnimacao() {
   return img;
 }
 
-QImage desenharMao() {
-  QImage img(32, 32, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  QPainterPath mao;
-  mao.addRoundedRect(QRectF(7, 0, 5, 16), 2, 2);       // index finger, tip at (9, 0)
-  mao.addRoundedRect(QRectF(12, 7, 4, 10), 2, 2);
-  mao.addRoundedRect(QRectF(16, 8, 4, 9), 2, 2);
-  mao.addRoundedRect(QRectF(20, 9, 4, 9), 2, 2);
-  mao.addRoundedRect(QRectF(3, 11, 6, 6), 2, 2);        // thumb
-  mao.addRoundedRect(QRectF(5, 14, 19, 12), 4, 4);      // palm
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawPath(mao.simplified());
-  return img;
-}
-
 }  // namespace
 
 unsigned char letraDoGlifo(int g) {
@@ -172,7 +154,7 @@ int indiceGlifo(unsigned char v) {
 }
 
 const Arte& arte() {
-  static const Arte a{desenharFaixa(), desenharCaderno(), desenharAnimacao(), desenharMao()};
+  static const Arte a{desenharFaixa(), desenharCaderno(), desenharAnimacao(), common::handPointerImage()};
   return a;
 }
 

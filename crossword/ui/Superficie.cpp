@@ -20,7 +20,7 @@ void Superficie::mouseDoubleClickEvent(QMouseEvent*) {
   if (aoDuploClique) aoDuploClique();
 }
 
-QCursor cursorMao() { return QCursor(QPixmap::fromImage(arte().mao), 9, 0); }
+QCursor cursorMao() { return QCursor(QPixmap::fromImage(arte().mao), 9, 1); }
 
 PontoClique::PontoClique(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);

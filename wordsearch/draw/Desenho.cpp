@@ -349,22 +349,6 @@ void exibirPalavras(QImage& painel, const Estado& e) {
   }
 }
 
-QImage desenharMao() {
-  QImage img(32, 32, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  QPainterPath mao;
-  mao.addRoundedRect(QRectF(7, 1, 5, 15), 2.5, 2.5);     // index finger
-  mao.addRoundedRect(QRectF(12, 9, 5, 9), 2.5, 2.5);     // middle finger
-  mao.addRoundedRect(QRectF(17, 10, 5, 9), 2.5, 2.5);    // ring finger
-  mao.addRoundedRect(QRectF(22, 12, 4, 8), 2, 2);        // little finger
-  mao.addRoundedRect(QRectF(2, 13, 7, 5), 2.5, 2.5);     // thumb
-  mao.addRoundedRect(QRectF(6, 14, 20, 14), 5, 5);       // palm
-  p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(Qt::white);
-  p.drawPath(mao.simplified());
-  return img;
-}
+QImage desenharMao() { return common::handPointerImage(); }
 
 }  // namespace cacapalavras

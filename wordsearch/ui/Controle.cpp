@@ -295,13 +295,11 @@ bool Controle::nomeCP2() {
   o.filter = textos::kFiltroSalvar;
   o.initialPath = e.ArquivoAtual;
   o.overwritePrompt = true;
-  auto nome = s_.dialogs.saveFile(o);
-  if (!nome || nome->empty()) {
+  const auto nome = common::askSaveName(s_.dialogs, o, ".cp2");
+  if (!nome) {
     e.NomeSalvarOk = kFalse;
     return false;
   }
-  // A name typed without an extension gets ".cp2", so it opens again through the filter.
-  if (common::pathFromUtf8(*nome).extension().empty()) *nome += ".cp2";
   e.ArquivoAtual = *nome;
   e.NomeSalvarOk = kTrue;
   return true;
