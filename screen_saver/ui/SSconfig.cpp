@@ -90,6 +90,8 @@ SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDi
   // The controls were laid out for the old 8-point dialog font (11 pixels at 96 dpi).
   QFont fonte(QStringLiteral("Arial"));
   fonte.setPixelSize(11);
+  // Arial is a little wider than the old dialog font: narrow it so every label fits its box.
+  fonte.setStretch(88);
   setFont(fonte);
 
   Frame1 = new QGroupBox(t(textos::kFrameCor), this);
