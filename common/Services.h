@@ -3,6 +3,7 @@
 // user. Each has a Qt implementation in common_qt/ and a scripted fake in tests/support/.
 // Every text crossing these interfaces is UTF-8.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,47 @@ class IEventPump {
  public:
   virtual ~IEventPump() = default;
   virtual void processEvents() = 0;
+};
+
+// MIDI music through a sequencer: one piece open at a time.
+class IMusic {
+ public:
+  virtual ~IMusic() = default;
+  // Opens a MIDI file, closing any piece already open; false when it cannot be opened.
+  virtual bool open(const std::string& file) = 0;
+  virtual bool play() = 0;
+  virtual void close() = 0;
+  virtual bool isPlaying() const = 0;
+  // Reported from the event loop when a piece stops: 1 ended, 2 superseded, 4 aborted
+  // (closed by the program), 8 failed.
+  virtual void setOnDone(std::function<void(int code)> onDone) = 0;
+};
+
+struct PrintFont {
+  std::string name = "Courier New";
+  double points = 12;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+};
+
+// The default printer, one A4 portrait page in points (origin at the top-left corner of
+// the printable area).
+class IPrinter {
+ public:
+  virtual ~IPrinter() = default;
+  // Starts the document; false when there is no printer or it refuses the page set-up.
+  virtual bool begin() = 0;
+  virtual void setFont(const PrintFont& font) = 0;
+  // Text with the top-left corner of its text at (x, y).
+  virtual void text(double x, double y, const std::string& utf8) = 0;
+  // Rectangles with both corners included, in a colour.
+  virtual void fillRect(double x0, double y0, double x1, double y1, Rgb color) = 0;
+  virtual void outlineRect(double x0, double y0, double x1, double y1, Rgb color) = 0;
+  // Sends the page; false when the printer failed.
+  virtual bool end() = 0;
+  virtual void cancel() = 0;
 };
 
 }  // namespace common

@@ -96,6 +96,14 @@ void Jogo::tituloDoArquivo() {
   janela_.definirTitulo(std::string(textos::kPrefixoTitulo) + estado.ArquivoAtual + textos::kSufixoTitulo);
 }
 
+void Jogo::aplicarCores(common::Rgb corFundo, std::uint8_t corLetra) {
+  estado.CorFundo = corFundo;
+  estado.CorLetra = corLetra;
+  definirCorFundo(tabuleiro, corFundo);
+  if (isTrue(estado.CruzadaAtiva)) redesenharTudo();
+  janela_.atualizarTabuleiro();
+}
+
 void Jogo::redesenharTudo() {
   ConstruirCruzada(estado, tabuleiro);
   for (int n = 1; n <= kPalavras; ++n)

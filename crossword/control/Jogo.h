@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Services.h"
+#include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
 #include "crossword/core/Gerador.h"
 #include "crossword/draw/Tabuleiro.h"
@@ -43,6 +44,10 @@ struct Servicos {
   common::IDialogs& dialogs;
   common::ISound& sound;
   common::IEventPump& eventos;
+  // Optional devices: a program without them simply has no music, printer or clipboard.
+  common::IMusic* musica = nullptr;
+  common::IPrinter* impressora = nullptr;
+  common::IClipboard* clipboard = nullptr;
 };
 
 class Jogo {
@@ -110,6 +115,16 @@ class Jogo {
   void GravarRecentes();
   void LerArquivoConfiguracao(bool maisDe256Cores);
   void SalvarArquivoConfiguracao();
+
+  // Appearance: new colours stored and the board redrawn over what it shows.
+  void aplicarCores(common::Rgb corFundo, std::uint8_t corLetra);
+
+  // Printing and the clipboard.
+  void Imprimir();
+  void copiarPalavrasRovavevu();
+  void copiarDicasTexto();
+  void copiarDicasFigura();
+  void copiarSolucao();
 
   // The local date and time as "dd/mm/yyyy - hh:mm:ss" (replaceable in tests).
   std::function<std::string()> dataHora;

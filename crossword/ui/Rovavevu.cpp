@@ -31,8 +31,10 @@ QFont fonteDicas() {
 
 Rovavevu::Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos) : dialogs_(this) {
   setObjectName(QStringLiteral("Rovavevu"));
-  jogo_ = std::make_unique<Jogo>(servicos ? *servicos : Servicos{clock_, random_, dialogs_, sound_, eventos_}, pasta,
-                                 *this);
+  Servicos proprios{clock_, random_, dialogs_, sound_, eventos_};
+  proprios.impressora = &printer_;
+  proprios.clipboard = &clipboard_;
+  jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pasta, *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -129,7 +131,9 @@ void Rovavevu::criarMenus() {
   acao(arquivo, "A&brir", [&j] { j.comandoAbrir(); });
   salvar_ = acao(arquivo, "&Salvar", [&j] { j.comandoSalvar(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
   salvarComo_ = acao(arquivo, "Salvar &como...", [&j] { j.comandoSalvarComo(); });
-  imprimir_ = acao(arquivo, "&Imprimir", [] {}, QKeySequence(Qt::CTRL | Qt::Key_P));
+  imprimir_ = acao(arquivo, "&Imprimir", [this] {
+    if (principalHabilitada()) jogo_->Imprimir();
+  }, QKeySequence(Qt::CTRL | Qt::Key_P));
   separadorRecentes1_ = arquivo->addSeparator();
   for (int i = 1; i <= 4; ++i) recente_[i - 1] = acao(arquivo, "", [&j, i] { j.abrirRecente(i); });
   separadorRecentes2_ = arquivo->addSeparator();
@@ -140,13 +144,13 @@ void Rovavevu::criarMenus() {
 
   QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
   copiar_ = editar->addMenu(QStringLiteral("&Copiar"));
-  copiar_->addAction(QStringLiteral("&Palavras-Rovavevu"))->setEnabled(false);
+  acao(copiar_, "&Palavras-Rovavevu", [&j] { j.copiarPalavrasRovavevu(); });
   QMenu* dicas = copiar_->addMenu(QStringLiteral("&Dicas"));
-  dicas->addAction(QStringLiteral("&Texto"))->setEnabled(false);
-  dicas->addAction(QStringLiteral("&Figura"))->setEnabled(false);
-  copiar_->addAction(QStringLiteral("&Solução"))->setEnabled(false);
+  acao(dicas, "&Texto", [&j] { j.copiarDicasTexto(); });
+  acao(dicas, "&Figura", [&j] { j.copiarDicasFigura(); });
+  acao(copiar_, "&Solução", [&j] { j.copiarSolucao(); });
   editar->addSeparator();
-  criarPersonalizado_ = acao(editar, "Criar &Personalizado", [] {});
+  criarPersonalizado_ = acao(editar, "Criar &Personalizado", [this] { abrirPersonalizado(); });
   exibirSolucao_ = acao(editar, "&Exibir Solução", [&j] { j.ExibirSolucao(); }, Qt::Key_F8);
   exibirSolucao_->setCheckable(true);
   socorro_ = acao(editar, "&Socorro !!!", [&j] { j.Socorro(); }, Qt::Key_F9);
@@ -163,11 +167,14 @@ void Rovavevu::criarMenus() {
   desistir_ = acao(editar, "&Desistir", [&j] { j.Desistir(); });
   reiniciar_ = acao(editar, "&Reiniciar", [&j] { j.Reiniciar(); });
   editar->addSeparator();
-  palavras_ = acao(editar, "P&alavras", [] {});
+  palavras_ = acao(editar, "P&alavras", [this] { abrirEditorPalavras(); });
   connect(editar, &QMenu::aboutToShow, this, [this] { prepararMenuEditar(); });
 
   QMenu* configurar = menuBar()->addMenu(QStringLiteral("&Configurar"));
-  aparencia_ = acao(configurar, "&Aparência", [] {});
+  aparencia_ = acao(configurar, "&Aparência", [this] {
+    jogo_->DigitarOff();
+    abrirAparencia();
+  });
   som_ = acao(configurar, "&Som", [this] {
     Estado& e = jogo_->estado;
     e.ComSom = isTrue(e.ComSom) ? kFalse : kTrue;
@@ -175,20 +182,13 @@ void Rovavevu::criarMenus() {
   });
   som_->setCheckable(true);
   musica_ = configurar->addMenu(QStringLiteral("&Música"));
-  musica_->addAction(QStringLiteral("&Tocar"));
-  musica_->addSeparator();
-  musica_->addAction(QStringLiteral("&Alterar a Pasta de Músicas"));
-  musica_->addAction(QStringLiteral("Tocar &Proxima"))->setShortcut(Qt::Key_F4);
-  musica_->addAction(QStringLiteral("&Sortear a Música"));
+  criarMenuMusica(musica_);
   connect(configurar, &QMenu::aboutToShow, this, [this] { prepararMenuConfigurar(); });
 
   QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
   acao(ajuda, "&Autor", [this] { mostrarAutor(this); });
   acao(ajuda, "&Contrato de Licença", [this] { (new Contrato(this))->show(); });
 
-  // Items whose windows have not been built yet stay visible and disabled.
-  for (QAction* a : {imprimir_, criarPersonalizado_, palavras_, aparencia_}) a->setEnabled(false);
-  musica_->setEnabled(false);
 }
 
 void Rovavevu::prepararMenuArquivo() {
@@ -196,13 +196,16 @@ void Rovavevu::prepararMenuArquivo() {
   const bool jogando = isTrue(e.CruzadaAtiva) && e.PalavrasRestantes > 0;
   salvar_->setEnabled(jogando);
   salvarComo_->setEnabled(jogando);
+  imprimir_->setEnabled(isTrue(e.CruzadaAtiva));
 }
 
 void Rovavevu::prepararMenuEditar() {
   const Estado& e = jogo_->estado;
   const bool ativa = isTrue(e.CruzadaAtiva);
   const bool jogando = ativa && e.PalavrasRestantes > 0;
-  copiar_->setEnabled(false);  // the clipboard commands come with their own window
+  copiar_->setEnabled(ativa);
+  criarPersonalizado_->setEnabled(editoresProntos());
+  palavras_->setEnabled(editoresProntos());
   exibirSolucao_->setEnabled(jogando);
   exibirSolucao_->setChecked(isTrue(e.SolucaoExibida));
   socorro_->setEnabled(jogando);
@@ -214,7 +217,10 @@ void Rovavevu::prepararMenuEditar() {
   }
 }
 
-void Rovavevu::prepararMenuConfigurar() { som_->setChecked(isTrue(jogo_->estado.ComSom)); }
+void Rovavevu::prepararMenuConfigurar() {
+  som_->setChecked(isTrue(jogo_->estado.ComSom));
+  prepararMenuMusica();
+}
 
 void Rovavevu::atualizarRecentes() {
   const auto& r = jogo_->estado.Recentes;

@@ -8,6 +8,8 @@
 
 #include "common/Random.h"
 #include "common_qt/QtServices.h"
+#include "common_qt/Clipboard.h"
+#include "common_qt/QtPrinter.h"
 #include "common_qt/QtSound.h"
 #include "crossword/control/Jogo.h"
 
@@ -46,6 +48,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void abrirRespostas() override;
   void ligarCursor(bool ligado) override;
   void atualizarRecentes() override;
+  void fecharAparencia() override;
+  void fecharEditorPalavras() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -59,6 +63,14 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void prepararMenuArquivo();
   void prepararMenuEditar();
   void prepararMenuConfigurar();
+
+  // Windows opened from the menus, each in a file of its own.
+  void abrirAparencia();        // MenuAparencia.cpp
+  void abrirEditorPalavras();   // MenuEditores.cpp
+  void abrirPersonalizado();    // MenuEditores.cpp
+  bool editoresProntos() const; // MenuEditores.cpp
+  void criarMenuMusica(QMenu* musica);  // MenuMusica.cpp
+  void prepararMenuMusica();            // MenuMusica.cpp
 
   common::QtClock clock_;
   common::StdRandom random_;
@@ -92,6 +104,11 @@ class Rovavevu final : public QMainWindow, public IJanela {
   std::array<QAction*, 4> dificuldade_{};
   QAction *aparencia_ = nullptr, *som_ = nullptr;
   QMenu* musica_ = nullptr;
+  QPointer<QWidget> aparencia_dlg_;
+  QPointer<QWidget> editorPalavras_;
+  QPointer<QWidget> personalizado_;
+  common::QtClipboard clipboard_;
+  common::QtPrinter printer_;
 };
 
 }  // namespace rovavevu
