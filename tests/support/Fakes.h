@@ -101,6 +101,51 @@ class FakeEventPump : public common::IEventPump {
   std::function<void()> onEvents;
 };
 
+// Records every printing operation; begin() or end() can be made to fail.
+class FakePrinter : public common::IPrinter {
+ public:
+  struct Texto {
+    double x, y;
+    std::string texto;
+    common::PrintFont fonte;
+  };
+  struct Retangulo {
+    double x0, y0, x1, y1;
+    common::Rgb cor;
+    bool cheio;
+  };
+  bool begin() override {
+    ++begins;
+    fonte = {};
+    return !failBegin;
+  }
+  void setFont(const common::PrintFont& f) override { fonte = f; }
+  void text(double x, double y, const std::string& t) override { textos.push_back({x, y, t, fonte}); }
+  void fillRect(double x0, double y0, double x1, double y1, common::Rgb c) override {
+    retangulos.push_back({x0, y0, x1, y1, c, true});
+  }
+  void outlineRect(double x0, double y0, double x1, double y1, common::Rgb c) override {
+    retangulos.push_back({x0, y0, x1, y1, c, false});
+  }
+  bool end() override {
+    ++ends;
+    return !failEnd;
+  }
+  void cancel() override { ++cancels; }
+  // The first text printed that equals t, or nullptr.
+  const Texto* achar(const std::string& t) const {
+    for (const auto& x : textos)
+      if (x.texto == t) return &x;
+    return nullptr;
+  }
+
+  bool failBegin = false, failEnd = false;
+  int begins = 0, ends = 0, cancels = 0;
+  common::PrintFont fonte;
+  std::vector<Texto> textos;
+  std::vector<Retangulo> retangulos;
+};
+
 // A fresh empty folder under the system's temporary folder, removed on destruction.
 class TempDir {
  public:
