@@ -136,6 +136,8 @@ class Jogo {
   bool verificarBancoComMensagem();
   void pausaFinal(ICriando& criando);
   void concluir();
+  // The solution's penalty, asked and charged once per game; false when declined.
+  bool cobrarSolucao();
   void redesenharTudo();
   void tituloDoArquivo();
   void tituloPadrao();

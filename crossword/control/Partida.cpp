@@ -78,14 +78,18 @@ void Jogo::Socorro() {
 
 void Jogo::ExibirSolucao() {
   if (!janela_.principalHabilitada() || !isTrue(estado.CruzadaAtiva) || estado.PalavrasRestantes == 0) return;
-  if (!isTrue(estado.SolucaoExibida)) {
-    const std::string aviso = textos::kSocorroAviso1 + std::to_string(10 * estado.Dificuldade) + textos::kSolucaoAviso2;
-    if (s_.dialogs.message(aviso, textos::kTituloAviso, Icon::Question, Buttons::YesNo) == Answer::No) return;
-    estado.SolucaoExibida = kTrue;
-    estado.InicioJogo -= 600.0f * estado.Dificuldade;
-  }
+  if (!cobrarSolucao()) return;
   janela_.fecharRespostas();
   janela_.abrirRespostas();
+}
+
+bool Jogo::cobrarSolucao() {
+  if (isTrue(estado.SolucaoExibida)) return true;
+  const std::string aviso = textos::kSocorroAviso1 + std::to_string(10 * estado.Dificuldade) + textos::kSolucaoAviso2;
+  if (s_.dialogs.message(aviso, textos::kTituloAviso, Icon::Question, Buttons::YesNo) == Answer::No) return false;
+  estado.SolucaoExibida = kTrue;
+  estado.InicioJogo -= 600.0f * estado.Dificuldade;
+  return true;
 }
 
 void Jogo::Desistir() {

@@ -78,3 +78,18 @@ inline constexpr char kFalhaGravar[] =
     "Não foi possível gravar o arquivo.\r\rVerifique se a pasta existe e se há espaço no disco.";
 
 }  // namespace rovavevu::textos
+
+namespace rovavevu::textos {
+
+// Printing and the clipboard.
+inline constexpr char kTituloImpressora[] = "Impressora";
+inline constexpr char kTituloImpressao[] = "QZ - Palavras-Rovavevu 4.0";
+inline constexpr char kSolucao[] = "Solução";
+inline constexpr char kDicas[] = "Dicas";
+
+// The appearance dialog.
+inline constexpr char kTituloAparencia[] = "Configurar Palavras-Rovavevu 4.0";
+inline constexpr char kCorDoFundo[] = "Cor do &fundo";
+inline constexpr char kAplicar[] = "&Aplicar";
+
+}  // namespace rovavevu::textos
