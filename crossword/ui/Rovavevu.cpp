@@ -48,10 +48,12 @@ Rovavevu::~Rovavevu() = default;
 
 void Rovavevu::iniciar() {
   jogo_->iniciar(screen() ? screen()->depth() > 8 : true);
-  // The appearance dialog that greets a first run comes with its own window; the first
-  // run is over once the window has been shown.
-  jogo_->estado.PrimeiraExecucao = kFalse;
   atualizarTabuleiro();
+  // A first run starts with the appearance dialog.
+  if (isTrue(jogo_->estado.PrimeiraExecucao)) {
+    jogo_->estado.PrimeiraExecucao = kFalse;
+    abrirAparencia();
+  }
 }
 
 void Rovavevu::criarControles() {
