@@ -74,4 +74,12 @@ inline constexpr const char* kTituloSom = "Som";
 inline constexpr const char* kInformeMinutos = "Informe os minutos:";
 inline constexpr const char* kAutor = "Quiro Zembalotte";
 
+// Printing
+inline constexpr const char* kTituloImpressoFacil = "QZ - Caça-Palavras 2.0 (Fácil)";
+inline constexpr const char* kTituloImpressoMedio = "QZ - Caça-Palavras 2.0 (Médio)";
+inline constexpr const char* kTituloImpressoDificil = "QZ - Caça-Palavras 2.0 (Difícil)";
+inline constexpr const char* kCabecalhoPalavras = "Palavras";
+inline constexpr const char* kCabecalhoSolucao = "Solução";
+inline constexpr const char* kTituloImpressora = "Impressora";
+
 }  // namespace cacapalavras::textos

@@ -144,7 +144,7 @@ void CacaPalavras::criarMenus() {
   menuSalvar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   menuSalvarComo = menuArquivo->addAction(QStringLiteral("Salvar &como..."), this, [this] { c_.salvarComo(); });
   menuArquivo->addSeparator();
-  menuImprimir = menuArquivo->addAction(QStringLiteral("&Imprimir"));
+  menuImprimir = menuArquivo->addAction(QStringLiteral("&Imprimir"), this, [this] { c_.imprimir(); });
   menuImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   separador1 = menuArquivo->addSeparator();
   for (int n = 1; n <= 4; ++n)
@@ -184,7 +184,7 @@ void CacaPalavras::criarMenus() {
 
   // The word-list editor, the display dialogs and printing come with their own windows;
   // until then their items stay visible and disabled.
-  for (QAction* a : {menuImprimir, menuBotoes, menuRelevo, menuPersonalizado, menuLinhaMouse, menuPalavras})
+  for (QAction* a : {menuBotoes, menuRelevo, menuPersonalizado, menuLinhaMouse, menuPalavras})
     a->setEnabled(false);
 
   connect(menuArquivo, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
@@ -197,6 +197,7 @@ void CacaPalavras::atualizarHabilitacao() {
   menuFechar->setEnabled(ativo);
   menuSalvar->setEnabled(ativo);
   menuSalvarComo->setEnabled(ativo);
+  menuImprimir->setEnabled(ativo);
   menuReiniciar->setEnabled(ativo);
   menuDica->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
   menuDesistir->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);

@@ -8,6 +8,7 @@
 #include "common/Recentes.h"
 #include "common/Recordes.h"
 #include "common/Win1252.h"
+#include "wordsearch/core/Impressao.h"
 #include "wordsearch/core/Jogo.h"
 #include "wordsearch/core/ListaCP.h"
 #include "wordsearch/core/Salvo.h"
@@ -96,6 +97,13 @@ void Controle::exibirPalavras() {
 void Controle::virarPagina() {
   e.PrimeiraPagina = common::toBool16(!isTrue(e.PrimeiraPagina));
   exibirPalavras();
+}
+
+void Controle::imprimir() {
+  if (!janelaHabilitada || !isTrue(e.JogoAtivo)) return;
+  if (s_.impressora && imprimirCP(*s_.impressora, e)) return;
+  s_.dialogs.message(textos::kErroInesperado, textos::kTituloImpressora, Icon::Error);
+  if (s_.impressora) s_.impressora->cancel();
 }
 
 std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pasta); }

@@ -22,6 +22,7 @@ struct Servicos {
   common::IRandom& random;
   common::IEventPump& eventos;
   std::filesystem::path pasta;  // folder of the executable: lists, settings, best times
+  common::IPrinter* impressora = nullptr;  // the default printer; none: printing fails
 };
 
 class Controle {
@@ -76,6 +77,9 @@ class Controle {
   void pressionar(int x, int y);
   void mover(int x, int y);
   void soltar();
+
+  // The board on one A4 page; nothing while the window is disabled or no board is loaded.
+  void imprimir();
 
   void fimDoJogo();
   void exibirDica();

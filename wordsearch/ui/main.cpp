@@ -6,6 +6,7 @@
 #include "common/Files.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
+#include "common_qt/QtPrinter.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
 #include "wordsearch/draw/Desenho.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
   common::QtDialogs dialogs;
   common::QtSound som;
   common::QtEventPump eventos;
-  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, common::executableDir()});
+  common::QtPrinter impressora;
+  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, common::executableDir(), &impressora});
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
   som.setOnLateFailure([&janela] { janela.controle().falhaSom(); });
