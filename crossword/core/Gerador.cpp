@@ -179,6 +179,9 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
         contaSorteio();
       } while (std::find(usado.begin() + 1, usado.begin() + n, k) != usado.begin() + n);
       usado[n] = k;
+      // The grid has not changed since this record failed: it would fail again, and a
+      // failing scan draws no random numbers, so skipping it changes nothing but time.
+      if (falhou[k]) continue;
       const auto& w = palavras[k];
       copiarDicas(e, n, fonte[k - 1]);
       if (escolherPosicao(e, n, w, s.random)) {
