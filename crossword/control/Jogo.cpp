@@ -38,11 +38,13 @@ void Jogo::iniciar(bool maisDe256Cores) {
   estado.SomBotao = std::string("B") + (k < 10 ? "0" : "") + std::to_string(k);
   estado.ComSom = estado.ComMusica = estado.ComSorteio = kTrue;
   estado.PastaMusicas = common::pathToUtf8(pasta_);
+  if (s_.musica) s_.musica->setOnDone([this](int codigo) { MMControl1_Done(codigo); });
   ArquivosRecentes();
   LerMelhorTempo();
   LerArquivoConfiguracao(maisDe256Cores);
-  // Music comes with its own Part; until then the entry sound greets the player.
-  if (common::isTrue(estado.ComSom)) TocarSom("ENTRADA", "OUTROS");
+  // A program built without a music player greets with the entry sound instead.
+  if (common::isTrue(estado.ComMusica) && s_.musica) IniciarMusica();
+  else if (common::isTrue(estado.ComSom)) TocarSom("ENTRADA", "OUTROS");
   estado.SocorroAvisado = kFalse;
   estado.RespostasTopo = 1215;
   estado.RespostasEsquerda = 1125;
@@ -52,6 +54,8 @@ bool Jogo::encerrar() {
   if (!perguntarSalvar(textos::kTituloSair)) return false;
   SalvarArquivoConfiguracao();
   if (common::isTrue(estado.ComSom)) s_.sound.stop();
+  musicaEncerrada_ = true;
+  fecharPlayer();
   janela_.fecharRespostas();
   janela_.fecharAparencia();
   return true;

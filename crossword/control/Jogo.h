@@ -10,6 +10,7 @@
 #include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
 #include "crossword/core/Gerador.h"
+#include "crossword/core/Musicas.h"
 #include "crossword/draw/Tabuleiro.h"
 
 namespace rovavevu {
@@ -56,6 +57,7 @@ class Jogo {
 
   Estado estado;
   Tabuleiro tabuleiro;
+  ListaDeMusicas musicas;
 
   const std::filesystem::path& pasta() const { return pasta_; }
   Servicos& servicos() { return s_; }
@@ -119,6 +121,22 @@ class Jogo {
   // Appearance: new colours stored and the board redrawn over what it shows.
   void aplicarCores(common::Rgb corFundo, std::uint8_t corLetra);
 
+  // Background music.
+  void IniciarMusica();
+  void ProcurarMusicas();
+  void TocarProximaMusica();
+  // The player's end notification: 1 ended, 2 superseded, 4 aborted, 8 failed.
+  void MMControl1_Done(int codigo);
+  void comandoTocar();
+  void comandoSortear();
+  void comandoTocarProxima();
+  // The folder dialog: opening silences the music and returns the folder to show
+  // (PastaMusicas, or the program folder when that is gone); Ok takes a new folder;
+  // every way of closing resumes the music.
+  std::string abrirMusicas();
+  void okMusicas(const std::string& pasta);
+  void fecharMusicas();
+
   // Printing and the clipboard.
   void Imprimir();
   void copiarPalavrasRovavevu();
@@ -143,6 +161,10 @@ class Jogo {
   void tituloPadrao();
   int sufixoDoRelogio(int modulo);
   std::filesystem::path arquivo(const char* nome) const;
+  void fecharPlayer();
+  void falhaDeMusica();
+  // Set by shutdown: windows closing after it must not start another piece.
+  bool musicaEncerrada_ = false;
 
   Servicos s_;
   std::filesystem::path pasta_;

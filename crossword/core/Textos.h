@@ -92,4 +92,21 @@ inline constexpr char kTituloAparencia[] = "Configurar Palavras-Rovavevu 4.0";
 inline constexpr char kCorDoFundo[] = "Cor do &fundo";
 inline constexpr char kAplicar[] = "&Aplicar";
 
+// Background music and the folder dialog.
+inline constexpr char kTituloMusica[] = "Música";
+inline constexpr char kTituloMusicas[] = "Músicas";
+inline constexpr char kSemMusicas1[] = "O diretório [ ";
+inline constexpr char kSemMusicas2[] = " ] não contém músicas !";
+inline constexpr char kTituloDlgMusicas[] = "Palavras-Rovavevu 4.0 - Músicas";
+inline constexpr char kInformePasta[] = "Informe a pasta que contém músicas: (*.mid)";
+inline constexpr char kDriveAtual[] = "Drive atual:";
+inline constexpr char kEncontradas[] = "Encontradas: ";
+inline constexpr char kEncontradasInicio[] = "Encontradas: 00000";
+inline constexpr char kOk[] = "&Ok";
+inline constexpr char kTituloDiretorioInvalido[] = "Diretório inválido";
+inline constexpr char kTituloDiretorio[] = "Diretório";
+inline constexpr char kUnidade[] = "Unidade ";
+inline constexpr char kTituloUnidadeInvalida[] = "Unidade inválida";
+inline constexpr char kTituloDrive[] = "Drive";
+
 }  // namespace rovavevu::textos

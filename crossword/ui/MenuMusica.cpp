@@ -1,19 +1,45 @@
-// The "&Música" menu of "&Configurar".
+// The "&Música" menu of "&Configurar" and the folder dialog it opens.
 #include <QMenu>
 
+#include "crossword/ui/Musicas.h"
 #include "crossword/ui/Rovavevu.h"
 
 namespace rovavevu {
 
-void Rovavevu::criarMenuMusica(QMenu* musica) {
-  musica->addAction(QStringLiteral("&Tocar"));
-  musica->addSeparator();
-  musica->addAction(QStringLiteral("&Alterar a Pasta de Músicas"));
-  musica->addAction(QStringLiteral("Tocar &Proxima"))->setShortcut(Qt::Key_F4);
-  musica->addAction(QStringLiteral("&Sortear a Música"));
-  musica->setEnabled(false);
+using common::isTrue;
+
+namespace {
+enum Item { kTocar = 0, kAlterarPasta = 2, kTocarProxima = 3, kSortear = 4 };
 }
 
-void Rovavevu::prepararMenuMusica() {}
+void Rovavevu::criarMenuMusica(QMenu* musica) {
+  Jogo& j = *jogo_;
+  QAction* tocar = musica->addAction(QStringLiteral("&Tocar"), this, [&j] { j.comandoTocar(); });
+  tocar->setCheckable(true);
+  musica->addSeparator();
+  musica->addAction(QStringLiteral("&Alterar a Pasta de Músicas"), this, [this] { abrirMusicas(); });
+  musica->addAction(QStringLiteral("Tocar &Proxima"), this, [&j] { j.comandoTocarProxima(); })
+      ->setShortcut(Qt::Key_F4);
+  musica->addAction(QStringLiteral("&Sortear a Música"), this, [&j] { j.comandoSortear(); })->setCheckable(true);
+}
+
+void Rovavevu::prepararMenuMusica() {
+  const Estado& e = jogo_->estado;
+  const auto itens = musica_->actions();
+  itens[kTocar]->setChecked(isTrue(e.ComMusica));
+  itens[kTocarProxima]->setEnabled(isTrue(e.ComMusica));
+  itens[kSortear]->setEnabled(isTrue(e.ComMusica));
+  itens[kSortear]->setChecked(isTrue(e.ComSorteio));
+}
+
+void Rovavevu::abrirMusicas() {
+  if (musicas_) {
+    musicas_->raise();
+    musicas_->activateWindow();
+    return;
+  }
+  musicas_ = new Musicas(this, *jogo_);
+  musicas_->show();
+}
 
 }  // namespace rovavevu

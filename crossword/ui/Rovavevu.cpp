@@ -33,6 +33,7 @@ Rovavevu::Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos)
   setObjectName(QStringLiteral("Rovavevu"));
   Servicos proprios{clock_, random_, dialogs_, sound_, eventos_};
   proprios.impressora = &printer_;
+  proprios.musica = &music_;
   proprios.clipboard = &clipboard_;
   jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pasta, *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });

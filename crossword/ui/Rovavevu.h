@@ -11,6 +11,7 @@
 #include "common_qt/Clipboard.h"
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtSound.h"
+#include "common_qt/QtMusic.h"
 #include "crossword/control/Jogo.h"
 
 class QAction;
@@ -71,11 +72,13 @@ class Rovavevu final : public QMainWindow, public IJanela {
   bool editoresProntos() const; // MenuEditores.cpp
   void criarMenuMusica(QMenu* musica);  // MenuMusica.cpp
   void prepararMenuMusica();            // MenuMusica.cpp
+  void abrirMusicas();                  // MenuMusica.cpp
 
   common::QtClock clock_;
   common::StdRandom random_;
   common::QtDialogs dialogs_;
   common::QtSound sound_;
+  common::QtMusic music_;
   common::QtEventPump eventos_;
   std::unique_ptr<Jogo> jogo_;
 
@@ -107,6 +110,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   QPointer<QWidget> aparencia_dlg_;
   QPointer<QWidget> editorPalavras_;
   QPointer<QWidget> personalizado_;
+  QPointer<QWidget> musicas_;
   common::QtClipboard clipboard_;
   common::QtPrinter printer_;
 };
