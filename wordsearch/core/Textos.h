@@ -74,6 +74,31 @@ inline constexpr const char* kTituloSom = "Som";
 inline constexpr const char* kInformeMinutos = "Informe os minutos:";
 inline constexpr const char* kAutor = "Quiro Zembalotte";
 
+// Display settings dialogs
+inline constexpr const char* kCaptionConfigurar = "Configurar Caça-Palavras 2.0";
+inline constexpr const char* kCaptionConfigurarLinha = "Configurar linha do mouse";
+inline constexpr const char* kBordas = "Bordas:";
+inline constexpr const char* kOcultar = "&Ocultar";
+inline constexpr const char* kGrades = "&Grades";
+inline constexpr const char* kCorDaLinha = "Cor &da linha";
+inline constexpr const char* kCorDoFundo = "Cor do &fundo";
+inline constexpr const char* kExemplo = "Exemplo:";
+inline constexpr const char* kFonte = "Fonte:";
+inline constexpr const char* kNegrito = "&Negrito";
+inline constexpr const char* k3D = "3&D";
+inline constexpr const char* kCor = "&Co&r";
+inline constexpr const char* kSolucao = "&Solução";
+inline constexpr const char* kPadrao = "&Padrão";
+inline constexpr const char* kAplicar = "&Aplicar";
+inline constexpr const char* kCores = "Cores:";
+inline constexpr const char* kBotoes = "&Botões";
+inline constexpr const char* kFonteBotao = "&Fonte";
+inline constexpr const char* kTooltipPadrao = "Clique duas vezes para exibir o padrão";
+inline constexpr const char* kEspessura = "Espessura da linha";
+inline constexpr const char* kFina = "&Fina";
+inline constexpr const char* kGrossa = "&Grossa";
+inline constexpr const char* kCorLinhaMouse = "C&or";
+
 // Printing
 inline constexpr const char* kTituloImpressoFacil = "QZ - Caça-Palavras 2.0 (Fácil)";
 inline constexpr const char* kTituloImpressoMedio = "QZ - Caça-Palavras 2.0 (Médio)";

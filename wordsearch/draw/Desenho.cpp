@@ -142,6 +142,49 @@ void relevoCelula(Pintor& p, const Estado& e, int c, int r, int realce, int cor)
   p.letra(em(x, p.d().letra), e.GradeCP[c][r], paletteQColor(cor));
 }
 
+// The plain board without its found words: frame with its shadow, shadows of the letters,
+// then grid and letters, over colunas x linhas cells.
+void pintarComum(Pintor& p, const Estado& e, int colunas, int linhas, int largura, int altura) {
+  const auto& g = p.g();
+  const TipoTela& t = e.Tela;
+  const bool bordas = common::isTrue(t.Bordas);
+  if (bordas) {
+    p.caixaCheia(3, 3, largura + 2, altura + 2, paletteQColor(8));
+    p.caixaCheia(0, 0, largura, altura, toQColor(t.CorFundo));
+    p.caixa(0, 0, largura, altura, toQColor(t.CorLinha));
+  }
+  if (common::isTrue(t.Fonte3D)) {
+    for (int c = 1; c <= colunas; ++c)
+      for (int r = 1; r <= linhas; ++r) {
+        const Celula x = celula(g, c, r);
+        p.letra(em(x, p.d().sombra1), e.GradeCP[c][r], toQColor(t.SombraFonte));
+        p.letra(em(x, p.d().sombra2), e.GradeCP[c][r], toQColor(t.SombraFonte));
+      }
+  }
+  const bool grades = bordas && common::isTrue(t.Grades);
+  for (int c = 1; c <= colunas; ++c)
+    for (int r = 1; r <= linhas; ++r) {
+      const Celula x = celula(g, c, r);
+      if (grades) p.caixa(x.x0, x.y0, x.x1, x.y1, toQColor(t.CorLinha));
+      p.letra(em(x, p.d().letra), e.GradeCP[c][r], toQColor(t.CorFonte));
+    }
+}
+
+// The small boards of the display dialogs: 16-pixel cells in the given style, random
+// letters.
+Estado estadoExemplo(const TipoTela& copia, std::uint8_t estilo, int linhas, common::IRandom& random) {
+  Estado e;
+  e.Expandido = kTrue;
+  e.Tela = copia;
+  e.Tela.Estilo = estilo;
+  for (int c = 1; c <= kColunasExemplo; ++c)
+    for (int r = 1; r <= linhas; ++r)
+      e.GradeCP[c][r] = letraExemplo(random.next());
+  return e;
+}
+
+constexpr const char* kPalavraExemplo = "EXEMPLO";
+
 }  // namespace
 
 CoresBotao coresBotao(Rgb corBotao) {
@@ -166,31 +209,10 @@ void exibirCPComum(QImage& img, const Estado& e) {
   limparSuperficie(img);
   Pintor p(img, e);
   const auto& g = p.g();
-  const TipoTela& t = e.Tela;
-  const bool bordas = common::isTrue(t.Bordas);
-  if (bordas) {
-    p.caixaCheia(3, 3, g.largura + 2, 402, paletteQColor(8));
-    p.caixaCheia(0, 0, g.largura, 400, toQColor(t.CorFundo));
-    p.caixa(0, 0, g.largura, 400, toQColor(t.CorLinha));
-  }
-  if (common::isTrue(t.Fonte3D)) {
-    for (int c = 1; c <= g.colunas; ++c)
-      for (int r = 1; r <= g.linhas; ++r) {
-        const Celula x = celula(g, c, r);
-        p.letra(em(x, p.d().sombra1), e.GradeCP[c][r], toQColor(t.SombraFonte));
-        p.letra(em(x, p.d().sombra2), e.GradeCP[c][r], toQColor(t.SombraFonte));
-      }
-  }
-  const bool grades = bordas && common::isTrue(t.Grades);
-  for (int c = 1; c <= g.colunas; ++c)
-    for (int r = 1; r <= g.linhas; ++r) {
-      const Celula x = celula(g, c, r);
-      if (grades) p.caixa(x.x0, x.y0, x.x1, x.y1, toQColor(t.CorLinha));
-      p.letra(em(x, p.d().letra), e.GradeCP[c][r], toQColor(t.CorFonte));
-    }
+  pintarComum(p, e, g.colunas, g.linhas, g.largura, 400);
   if (common::isTrue(e.JogoAtivo))
     paraCadaCelulaEncontrada(e, 1, kPalavras,
-                             [&](int c, int r) { comumCelula(p, e, c, r, t.SombraSolucao, t.CorSolucao); });
+                             [&](int c, int r) { comumCelula(p, e, c, r, e.Tela.SombraSolucao, e.Tela.CorSolucao); });
 }
 
 void exibirCPBotoes(QImage& img, const Estado& e) {
@@ -347,6 +369,37 @@ void exibirPalavras(QImage& painel, const Estado& e) {
     p.drawText(QRect(kEsquerdaRotulo, topoRotulo(j), 185, 17), Qt::AlignLeft | Qt::AlignTop,
                QString::fromStdString(common::cp1252ToUtf8(x.Texto)));
   }
+}
+
+void exibirExemploComum(QImage& img, const TipoTela& copia, common::IRandom& random) {
+  Estado e = estadoExemplo(copia, 3, kLinhasExemploComum, random);
+  limparSuperficie(img);
+  Pintor p(img, e);
+  // The miniature board stands 4 pixels in from the corner of the picture.
+  p.qp().translate(4, 4);
+  pintarComum(p, e, kColunasExemplo, kLinhasExemploComum, 16 * kColunasExemplo, 16 * kLinhasExemploComum);
+  const bool bordas = common::isTrue(copia.Bordas);
+  for (int c = 2; c <= 8; ++c) {
+    e.GradeCP[c][3] = static_cast<std::uint8_t>(kPalavraExemplo[c - 2]);
+    const Celula x = celula(p.g(), c, 3);
+    p.caixaCheia(x.x0 + 1, x.y0 + 1, x.x1 - 1, x.y1 - 1, bordas ? toQColor(copia.CorFundo) : paletteQColor(7));
+  }
+  for (int c = 2; c <= 8; ++c) comumCelula(p, e, c, 3, copia.SombraSolucao, copia.CorSolucao);
+}
+
+void exibirExemploBotoes(QImage& img, const TipoTela& copia, common::IRandom& random) {
+  Estado e = estadoExemplo(copia, 1, kLinhasExemploBotoes, random);
+  for (int c = 2; c <= 8; ++c) e.GradeCP[c][2] = static_cast<std::uint8_t>(kPalavraExemplo[c - 2]);
+  limparSuperficie(img);
+  Pintor p(img, e);
+  p.caixaCheia(0, 0, 16 * kColunasExemplo, 16 * kLinhasExemploBotoes, toQColor(copia.CorBotao));
+  for (int c = 1; c <= kColunasExemplo; ++c)
+    for (int r = 1; r <= kLinhasExemploBotoes; ++r) {
+      const Celula x = celula(p.g(), c, r);
+      p.caixa(x.x0, x.y0, x.x1, x.y1, paletteQColor(0));
+      botao(p, e, c, r, false);
+    }
+  for (int c = 2; c <= 8; ++c) botao(p, e, c, 2, true);
 }
 
 QImage desenharMao() { return common::handPointerImage(); }

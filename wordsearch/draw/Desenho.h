@@ -2,7 +2,9 @@
 // Painting of the board in its three styles, the found-word looks, the hint looks, the
 // word-list panel and our own artwork (notebook page, pointing hand).
 #include <QImage>
+#include <algorithm>
 
+#include "common/Services.h"
 #include "wordsearch/core/Modelo.h"
 
 namespace cacapalavras {
@@ -49,6 +51,18 @@ void exibirPalavras(QImage& painel, const Estado& e);
 // Geometry of label j (0..14) on the panel.
 inline constexpr int kEsquerdaRotulo = 48;
 inline constexpr int topoRotulo(int j) { return 46 + 16 * j; }
+
+// The samples of the display dialogs, drawn from a working copy of the settings with
+// new random letters each time: a plain board of 9 x 6 cells at (4, 4) with "EXEMPLO"
+// found in row 3, and a button board of 9 x 3 cells at (0, 0) with "EXEMPLO" pressed in
+// row 2.
+inline constexpr int kColunasExemplo = 9;
+inline constexpr int kLinhasExemploComum = 6;
+inline constexpr int kLinhasExemploBotoes = 3;
+// Chr(65 + Int(r * 25)): "A" to "Y".
+inline std::uint8_t letraExemplo(float r) { return static_cast<std::uint8_t>(65 + std::min(24, static_cast<int>(r * 25))); }
+void exibirExemploComum(QImage& img, const TipoTela& copia, common::IRandom& random);
+void exibirExemploBotoes(QImage& img, const TipoTela& copia, common::IRandom& random);
 
 // The pointing hand of the page-turn corner, 32 x 32 with transparency; hot spot (9, 1).
 QImage desenharMao();

@@ -14,6 +14,7 @@
 #include "common_qt/Surface.h"
 #include "wordsearch/core/Textos.h"
 #include "wordsearch/draw/Desenho.h"
+#include "wordsearch/ui/Configurar.h"
 #include "wordsearch/ui/CriarNovo.h"
 #include "wordsearch/ui/Sobre.h"
 
@@ -114,7 +115,10 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
     menuBar()->setEnabled(sim);
     centralWidget()->setEnabled(sim);
   };
-  c_.aoLimpar = [] {};  // the display dialogs close here once they exist
+  // Unapplied changes of the plain style are dropped with the board.
+  c_.aoLimpar = [this] {
+    if (configurarTela_) configurarTela_->close();
+  };
   c_.aoRecentes = [this] { atualizarRecentes(); };
   c_.aoEncerrarPrograma = [](int codigo) { QCoreApplication::exit(codigo); };
 
@@ -132,6 +136,9 @@ QWidget* CacaPalavras::Picture1() const { return quadro_; }
 QWidget* CacaPalavras::Picture2() const { return painel_; }
 QWidget* CacaPalavras::Image1() const { return painel_->image1(); }
 CriarNovo* CacaPalavras::criarNovo() const { return criarNovo_.data(); }
+ConfigurarTela* CacaPalavras::configurarTela() const { return configurarTela_.data(); }
+Configurar3D* CacaPalavras::configurar3D() const { return configurar3D_.data(); }
+ConfigurarLinha* CacaPalavras::configurarLinha() const { return configurarLinha_.data(); }
 
 void CacaPalavras::criarMenus() {
   menuArquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
@@ -161,12 +168,15 @@ void CacaPalavras::criarMenus() {
   });
   menuSom->setCheckable(true);
   menuConfigurar->addSeparator();
-  menuBotoes = menuConfigurar->addAction(QString::fromUtf8("&Botões"));
-  menuRelevo = menuConfigurar->addAction(QStringLiteral("&Relevo"));
-  menuPersonalizado = menuConfigurar->addAction(QStringLiteral("&Personalizado"));
+  menuBotoes = menuConfigurar->addAction(QString::fromUtf8("&Botões"), this,
+                                         &CacaPalavras::menuEditarConfigurarBotoes_Click);
+  menuRelevo = menuConfigurar->addAction(QStringLiteral("&Relevo"), this, &CacaPalavras::menuEditarConfigurarRelevo_Click);
+  menuPersonalizado = menuConfigurar->addAction(QStringLiteral("&Personalizado"), this,
+                                                &CacaPalavras::menuEditarConfigurarPersonalizado_Click);
   for (QAction* a : {menuBotoes, menuRelevo, menuPersonalizado}) a->setCheckable(true);
   menuConfigurar->addSeparator();
-  menuLinhaMouse = menuConfigurar->addAction(QStringLiteral("&Linha do mouse"));
+  menuLinhaMouse = menuConfigurar->addAction(QStringLiteral("&Linha do mouse"), this,
+                                             &CacaPalavras::menuEditarConfigurarMouse_Click);
   menuEditar->addSeparator();
   menuDica = menuEditar->addAction(QStringLiteral("&Exibir dica"), this, [this] { c_.exibirDica(); });
   menuDica->setShortcut(Qt::Key_F9);
@@ -184,7 +194,7 @@ void CacaPalavras::criarMenus() {
 
   // The word-list editor, the display dialogs and printing come with their own windows;
   // until then their items stay visible and disabled.
-  for (QAction* a : {menuBotoes, menuRelevo, menuPersonalizado, menuLinhaMouse, menuPalavras})
+  for (QAction* a : {menuPalavras})
     a->setEnabled(false);
 
   connect(menuArquivo, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
@@ -238,6 +248,41 @@ void CacaPalavras::novo() {
   criarNovo_->show();
 }
 
+void CacaPalavras::trocarEstilo(std::uint8_t estilo) {
+  for (QWidget* w : {static_cast<QWidget*>(configurarTela_.data()), static_cast<QWidget*>(configurar3D_.data())})
+    if (w) w->close();
+  c_.e.EstiloAnterior = c_.e.Tela.Estilo;
+  c_.e.Tela.Estilo = estilo;
+}
+
+// The board is repainted in the new style only by "&Aplicar" of the dialogs.
+void CacaPalavras::menuEditarConfigurarBotoes_Click() {
+  trocarEstilo(1);
+  configurar3D_ = new Configurar3D(c_, this);
+  configurar3D_->show();
+}
+
+void CacaPalavras::menuEditarConfigurarRelevo_Click() {
+  trocarEstilo(2);
+  if (common::isTrue(c_.e.JogoAtivo)) {
+    exibirCPRelevo(c_.superficie, c_.e);
+    c_.redesenhar();
+  }
+}
+
+void CacaPalavras::menuEditarConfigurarPersonalizado_Click() {
+  trocarEstilo(3);
+  configurarTela_ = new ConfigurarTela(c_, this);
+  configurarTela_->show();
+}
+
+void CacaPalavras::menuEditarConfigurarMouse_Click() {
+  // A dialog closed a moment ago is only waiting for its deletion: load a new one.
+  if (!configurarLinha_ || !configurarLinha_->isVisible()) configurarLinha_ = new ConfigurarLinha(c_, this);
+  configurarLinha_->show();
+  configurarLinha_->raise();
+}
+
 void CacaPalavras::mostrarAutor() {
   if (!autor_) autor_ = new Autor(this);
   autor_->show();
@@ -277,7 +322,8 @@ void CacaPalavras::closeEvent(QCloseEvent* ev) {
     return;
   }
   for (QWidget* w : {static_cast<QWidget*>(autor_.data()), static_cast<QWidget*>(criarNovo_.data()),
-                     static_cast<QWidget*>(contrato_.data())})
+                     static_cast<QWidget*>(configurarTela_.data()), static_cast<QWidget*>(configurar3D_.data()),
+                     static_cast<QWidget*>(configurarLinha_.data()), static_cast<QWidget*>(contrato_.data())})
     if (w) w->close();
   c_.gravarConfiguracao();
   ev->accept();

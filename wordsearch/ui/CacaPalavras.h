@@ -12,6 +12,9 @@ class QMenu;
 namespace cacapalavras {
 
 class CriarNovo;
+class ConfigurarTela;
+class Configurar3D;
+class ConfigurarLinha;
 
 class Quadro;  // Picture1
 class Painel;  // Picture2
@@ -29,6 +32,9 @@ class CacaPalavras : public QMainWindow {
   QWidget* Picture2() const;
   QWidget* Image1() const;
   CriarNovo* criarNovo() const;
+  ConfigurarTela* configurarTela() const;
+  Configurar3D* configurar3D() const;
+  ConfigurarLinha* configurarLinha() const;
 
   // Menu items, named after their captions.
   QMenu* menuArquivo;
@@ -58,6 +64,10 @@ class CacaPalavras : public QMainWindow {
   QAction* menuContrato;
 
   void novo();
+  void menuEditarConfigurarBotoes_Click();
+  void menuEditarConfigurarRelevo_Click();
+  void menuEditarConfigurarPersonalizado_Click();
+  void menuEditarConfigurarMouse_Click();
   void mostrarAutor();
   void atualizarMenus();  // the enabling and checking rules, applied when a menu opens
   // The enabling rules alone, also applied after every change of the state, so that the
@@ -73,10 +83,15 @@ class CacaPalavras : public QMainWindow {
  private:
   void criarMenus();
   void atualizarRecentes();
+  // Closes the two style dialogs without applying them, and records the style in force.
+  void trocarEstilo(std::uint8_t estilo);
   Controle c_;
   Quadro* quadro_;
   Painel* painel_;
   QPointer<CriarNovo> criarNovo_;
+  QPointer<ConfigurarTela> configurarTela_;
+  QPointer<Configurar3D> configurar3D_;
+  QPointer<ConfigurarLinha> configurarLinha_;
   QPointer<QWidget> autor_;
   QPointer<QWidget> contrato_;
   bool iniciado_ = false;
