@@ -48,6 +48,12 @@ void CampoTexto::focusOutEvent(QFocusEvent* e) {
   if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && aoSair) aoSair();
 }
 
+QFont fonteEditores() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  return f;
+}
+
 namespace {
 
 class FiltroEnter final : public QObject {

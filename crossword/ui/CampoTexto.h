@@ -35,6 +35,9 @@ class CampoTexto final : public QLineEdit {
   common::IDialogs* palavra_;
 };
 
+// The editors' font: Arial 8 pt, the small dialog font their boxes were laid out for.
+QFont fonteEditores();
+
 // Enter pressed on any control of the window moves the focus on as Tab does.
 void enterComoTab(QWidget* janela);
 

@@ -49,6 +49,7 @@ EditarPalavras::EditarPalavras(QWidget* parent, const std::filesystem::path& pas
   setObjectName(QStringLiteral("EditarPalavras"));
   setWindowTitle(tr8(textos::kTituloEditarPalavras));
   setFixedSize(twips(4815), twips(2535));
+  setFont(fonteEditores());
 
   auto rotulo = [this](const char* texto, int x, int y, int w, int h) {
     auto* l = new QLabel(tr8(texto), this);

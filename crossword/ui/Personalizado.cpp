@@ -39,6 +39,7 @@ Personalizado::Personalizado(QWidget* parent, Jogo& jogo, IJanela& principal, bo
   setObjectName(QStringLiteral("Personalizado"));
   setWindowTitle(tr8(textos::kTituloPersonalizar));
   setFixedSize(twips(8955), twips(6600));
+  setFont(fonteEditores());
 
   const char* rotulos[] = {textos::kRotuloPalavra, textos::kRotuloDicaFacil, textos::kRotuloDicaMedia,
                            textos::kRotuloDicaDificil};
