@@ -48,11 +48,11 @@ TEST_F(TramalexJanela, StartsEmptyAndWritesTheDefaultFiles) {
   EXPECT_EQ(common::readFile(a.dir.file("Recordes.Dat"))->size(), 60u);
   a.janela->atualizarMenus();
   for (QAction* m : {a.janela->menuFechar, a.janela->menuSalvar, a.janela->menuSalvarComo, a.janela->menuImprimir,
-                     a.janela->menuReiniciar, a.janela->menuDica, a.janela->menuDesistir, a.janela->menuPalavras})
+                     a.janela->menuReiniciar, a.janela->menuDica, a.janela->menuDesistir})
     EXPECT_FALSE(m->isEnabled()) << m->text().toStdString();
-  // The display settings need no board.
+  // The display settings and the word-list editor need no board.
   for (QAction* m : {a.janela->menuBotoes, a.janela->menuRelevo, a.janela->menuPersonalizado,
-                     a.janela->menuLinhaMouse})
+                     a.janela->menuLinhaMouse, a.janela->menuPalavras})
     EXPECT_TRUE(m->isEnabled()) << m->text().toStdString();
   EXPECT_TRUE(a.janela->menuBotoes->isChecked());
   for (QAction* m : a.janela->menuRecente) EXPECT_FALSE(m->isVisible());

@@ -122,6 +122,13 @@ std::vector<std::string> nomesListas(const std::filesystem::path& pasta) {
   return nomes;
 }
 
+bool nomeListaValido(std::string_view nome) {
+  if (nome.empty() || nome == "." || nome == "..") return false;
+  for (unsigned char c : nome)
+    if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
+  return true;
+}
+
 std::filesystem::path arquivoLista(const std::filesystem::path& pasta, const std::string& nome) {
   return common::findIgnoreCase(pasta, nome + ".CP");
 }

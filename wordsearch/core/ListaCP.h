@@ -42,6 +42,9 @@ std::optional<std::string> motivoPalavraInvalida(std::string_view palavra);
 // List names (file name less its last three characters) of the "*.CP" files of the
 // folder, the extension matched ignoring case, in alphabetical order.
 std::vector<std::string> nomesListas(const std::filesystem::path& pasta);
+// A typed list name stays inside the program's folder: no separators, drive colons,
+// control characters, nor "." or "..".
+bool nomeListaValido(std::string_view nome);
 std::filesystem::path arquivoLista(const std::filesystem::path& pasta, const std::string& nome);
 
 // The generator's pool: the words of the named lists joined in order. nullopt when a list

@@ -74,6 +74,23 @@ inline constexpr const char* kTituloSom = "Som";
 inline constexpr const char* kInformeMinutos = "Informe os minutos:";
 inline constexpr const char* kAutor = "Quiro Zembalotte";
 
+// Word-list editor
+inline constexpr const char* kCaptionEditar = "Inserir e Excluir Palavras";
+inline constexpr const char* kPalavraLabel = "Palavra:";
+inline constexpr const char* kPalavrasLabel = "Palavras:";
+inline constexpr const char* kSalvarPalavra = "&Salvar";
+inline constexpr const char* kExcluir = "&Excluir";
+inline constexpr const char* kSairEditor = "Sai&r";
+inline constexpr const char* kTituloExcluirPalavra = "Excluir Palavra";
+inline constexpr const char* kConfirmaExclusao = "Confirma a exclusão ?";
+inline constexpr const char* kTituloSalvarArquivo = "Salvar Arquivo";
+inline constexpr const char* kTituloArquivoVazio = "Arquivo Vazio";
+inline constexpr const char* kVazioExcluido = "O arquivo vazio será excluido !";
+inline constexpr const char* kVazioImpossivel = "É impossível criar um arquivo vazio !";
+inline constexpr const char* kTituloSalvar = "Salvar";
+inline constexpr const char* kNomeListaInvalido =
+    "Nome de arquivo inválido !\r\rO nome não pode conter barras, dois-pontos nem caracteres de controle.";
+
 // Display settings dialogs
 inline constexpr const char* kCaptionConfigurar = "Configurar Caça-Palavras 2.0";
 inline constexpr const char* kCaptionConfigurarLinha = "Configurar linha do mouse";

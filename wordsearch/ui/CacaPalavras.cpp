@@ -16,6 +16,7 @@
 #include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/Configurar.h"
 #include "wordsearch/ui/CriarNovo.h"
+#include "wordsearch/ui/EditarPalavras.h"
 #include "wordsearch/ui/Sobre.h"
 
 namespace cacapalavras {
@@ -136,6 +137,7 @@ QWidget* CacaPalavras::Picture1() const { return quadro_; }
 QWidget* CacaPalavras::Picture2() const { return painel_; }
 QWidget* CacaPalavras::Image1() const { return painel_->image1(); }
 CriarNovo* CacaPalavras::criarNovo() const { return criarNovo_.data(); }
+EditarPalavras* CacaPalavras::editarPalavras() const { return editarPalavras_.data(); }
 ConfigurarTela* CacaPalavras::configurarTela() const { return configurarTela_.data(); }
 Configurar3D* CacaPalavras::configurar3D() const { return configurar3D_.data(); }
 ConfigurarLinha* CacaPalavras::configurarLinha() const { return configurarLinha_.data(); }
@@ -183,7 +185,11 @@ void CacaPalavras::criarMenus() {
   menuDesistir = menuEditar->addAction(QStringLiteral("&Desistir"), this, [this] { c_.desistir(); });
   menuReiniciar = menuEditar->addAction(QStringLiteral("&Reiniciar"), this, [this] { c_.reiniciar(); });
   menuEditar->addSeparator();
-  menuPalavras = menuEditar->addAction(QStringLiteral("&Palavras"));
+  menuPalavras = menuEditar->addAction(QStringLiteral("&Palavras"), this, [this] {
+    if (!editarPalavras_ || !editarPalavras_->isVisible()) editarPalavras_ = new EditarPalavras(c_, this);
+    editarPalavras_->show();
+    editarPalavras_->raise();
+  });
 
   QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
   menuAutor = ajuda->addAction(QStringLiteral("&Autor"), this, &CacaPalavras::mostrarAutor);
@@ -191,11 +197,6 @@ void CacaPalavras::criarMenus() {
     if (!contrato_) contrato_ = new Contrato(this);
     contrato_->show();
   });
-
-  // The word-list editor, the display dialogs and printing come with their own windows;
-  // until then their items stay visible and disabled.
-  for (QAction* a : {menuPalavras})
-    a->setEnabled(false);
 
   connect(menuArquivo, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
   connect(menuEditar, &QMenu::aboutToShow, this, &CacaPalavras::atualizarMenus);
@@ -321,7 +322,8 @@ void CacaPalavras::closeEvent(QCloseEvent* ev) {
     ev->ignore();
     return;
   }
-  for (QWidget* w : {static_cast<QWidget*>(autor_.data()), static_cast<QWidget*>(criarNovo_.data()),
+  for (QWidget* w : {static_cast<QWidget*>(autor_.data()), static_cast<QWidget*>(editarPalavras_.data()),
+                     static_cast<QWidget*>(criarNovo_.data()),
                      static_cast<QWidget*>(configurarTela_.data()), static_cast<QWidget*>(configurar3D_.data()),
                      static_cast<QWidget*>(configurarLinha_.data()), static_cast<QWidget*>(contrato_.data())})
     if (w) w->close();

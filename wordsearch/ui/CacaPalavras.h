@@ -13,6 +13,7 @@ namespace cacapalavras {
 
 class CriarNovo;
 class ConfigurarTela;
+class EditarPalavras;
 class Configurar3D;
 class ConfigurarLinha;
 
@@ -32,6 +33,7 @@ class CacaPalavras : public QMainWindow {
   QWidget* Picture2() const;
   QWidget* Image1() const;
   CriarNovo* criarNovo() const;
+  EditarPalavras* editarPalavras() const;
   ConfigurarTela* configurarTela() const;
   Configurar3D* configurar3D() const;
   ConfigurarLinha* configurarLinha() const;
@@ -89,6 +91,7 @@ class CacaPalavras : public QMainWindow {
   Quadro* quadro_;
   Painel* painel_;
   QPointer<CriarNovo> criarNovo_;
+  QPointer<EditarPalavras> editarPalavras_;
   QPointer<ConfigurarTela> configurarTela_;
   QPointer<Configurar3D> configurar3D_;
   QPointer<ConfigurarLinha> configurarLinha_;
