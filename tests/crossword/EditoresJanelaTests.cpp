@@ -10,7 +10,7 @@
 #include <QTest>
 #include <set>
 
-#include "JogoFixture.h"
+#include "JanelaFixture.h"
 #include "common/Files.h"
 #include "common_qt/QtServices.h"
 #include "crossword/core/ArquivoPCP.h"
@@ -25,34 +25,9 @@ using namespace teste;
 
 namespace {
 
-struct Janelas {
-  TempDir dir;
-  FakeClock clock{45000.5f, 0.0f};
-  ScriptedRandom random{{}, 77};
-  FakeDialogs dialogs;
-  FakeSound sound;
-  common::QtEventPump eventos;
-  Servicos servicos{clock, random, dialogs, sound, eventos};
-  std::unique_ptr<Rovavevu> janela;
-
-  explicit Janelas(bool comBanco = true) {
-    if (comBanco) std::ofstream(dir.file("Palavras.Dat"), std::ios::binary) << codificarBanco(conjunto(palavras()));
-    janela = std::make_unique<Rovavevu>(dir.path(), &servicos);
-    // Shown maximised from the start: a restored main window maximises itself a moment
-    // later and would take the activation from the editor under test.
-    janela->showMaximized();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-    janela->iniciar();
-  }
-  Estado& estado() { return janela->jogo().estado; }
-  void menu(const char* texto) {
-    for (QAction* a : janela->findChildren<QAction*>())
-      if (a->text() == QString::fromUtf8(texto)) {
-        a->trigger();
-        return;
-      }
-    ADD_FAILURE() << "no menu item " << texto;
-  }
+// The main window fixture plus what the editor tests need.
+struct Janelas : JanelaReal {
+  using JanelaReal::JanelaReal;
   template <typename T>
   T* aberta() {
     T* w = janela->findChild<T*>();

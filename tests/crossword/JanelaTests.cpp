@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "JogoFixture.h"
+#include "JanelaFixture.h"
 #include "common/Recordes.h"
 #include "common_qt/QtServices.h"
 #include "crossword/ui/Rovavevu.h"
@@ -16,45 +16,7 @@ using namespace rovavevu;
 using namespace testing_support;
 using namespace teste;
 
-namespace {
 
-struct JanelaReal {
-  TempDir dir;
-  FakeClock clock{45000.5f, 0.0f};
-  ScriptedRandom random{{}, 77};
-  FakeDialogs dialogs;
-  FakeSound sound;
-  common::QtEventPump eventos;
-  Servicos servicos{clock, random, dialogs, sound, eventos};
-  std::unique_ptr<Rovavevu> janela;
-
-  JanelaReal() {
-    std::ofstream(dir.file("Palavras.Dat"), std::ios::binary) << codificarBanco(conjunto(palavras()));
-    janela = std::make_unique<Rovavevu>(dir.path(), &servicos);
-    janela->resize(800, 600);
-    janela->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-    janela->iniciar();
-  }
-  Estado& estado() { return janela->jogo().estado; }
-  QAction* acao(const QString& texto) {
-    for (QAction* a : janela->findChildren<QAction*>())
-      if (a->text() == texto) return a;
-    return nullptr;
-  }
-  template <typename T>
-  T* filho(const QString& nome) {
-    return janela->findChild<T*>(nome);
-  }
-  // Types the letters word n still misses, as keys on the window.
-  void digitarFaltando(int n) {
-    const std::string falta = estado().LetrasDigitadas;
-    for (std::size_t i = 0; i < falta.size(); ++i)
-      if (falta[i] == '-') QTest::keyClick(janela.get(), static_cast<char>(std::tolower(estado().PalavraSemAcento[n][i])));
-  }
-};
-
-}  // namespace
 
 TEST(JanelaRovavevu, AWholeGameWithKeysAndClicksEndsInTheRecordPrompt) {
   JanelaReal j;
