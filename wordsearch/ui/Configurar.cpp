@@ -110,7 +110,7 @@ ConfigurarTela::ConfigurarTela(Controle& c, QWidget* parent)
   Command1 = controle<QPushButton>(Frame1, textos::kCorDaLinha, 8, 56, 81, 25);
   Command2 = controle<QPushButton>(Frame1, textos::kCorDoFundo, 8, 88, 81, 25);
   auto* label1 = new QLabel(q(textos::kExemplo), this);
-  label1->setGeometry(112, 0, 49, 17);
+  label1->setGeometry(112, 0, 70, 14);
   Picture1 = new Amostra(this, 112, 14, 161, 115, true);
   Frame2 = new QGroupBox(q(textos::kFonte), this);
   Frame2->setGeometry(280, 8, 97, 121);

@@ -42,13 +42,13 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   setFixedSize(400, 138);
 
   auto* label1 = new QLabel(q(textos::kArquivoLabel), this);
-  label1->setGeometry(8, 8, 41, 17);
+  label1->setGeometry(8, 8, 80, 17);  // wider than the old 41 px: today's default font needs it
   Combo1 = new QComboBox(this);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setGeometry(8, 24, 177, 21);
   auto* label3 = new QLabel(q(textos::kPalavraLabel), this);
-  label3->setGeometry(8, 64, 41, 17);
+  label3->setGeometry(8, 64, 80, 17);
   Label4 = new QLabel(QStringLiteral("0"), this);
   Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label4->setGeometry(96, 64, 89, 17);
@@ -62,7 +62,7 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   Command3 = new QPushButton(q(textos::kSairEditor), this);
   Command3->setGeometry(128, 108, 57, 25);
   auto* label2 = new QLabel(q(textos::kPalavrasLabel), this);
-  label2->setGeometry(200, 8, 49, 17);
+  label2->setGeometry(200, 8, 80, 17);
   List1 = new QListWidget(this);
   List1->setGeometry(200, 24, 193, 108);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
