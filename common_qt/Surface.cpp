@@ -38,6 +38,13 @@ void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w,
   p.drawImage(QPoint(dx, dy), src, QRect(sx, sy, w, h));
 }
 
+QFont oldDialogFont() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  f.setStretch(88);
+  return f;
+}
+
 QImage handPointerImage() {
   QImage img(32, 32, QImage::Format_ARGB32);
   img.fill(Qt::transparent);

@@ -2,6 +2,7 @@
 // Drawing helpers for the persistent RGB32 surfaces: palette colours, rectangles with
 // both corners included, bitwise AND/OR block transfers and twips.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -31,6 +32,10 @@ enum class RasterOp { Copy, And, Or };
 // Block transfer of src's rectangle (sx, sy, w, h) to (dx, dy) with the given operation.
 void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h,
           RasterOp op = RasterOp::Copy);
+
+// The font the dialogs' fixed layouts were made for: 8 points (11 pixels) of a sans-serif
+// a little narrower than Arial, so that every caption fits its box.
+QFont oldDialogFont();
 
 // The 32 × 32 pointing hand of the games' click areas (ARGB, transparent around it);
 // the tip of the index finger is at (9, 1).

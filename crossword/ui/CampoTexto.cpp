@@ -1,5 +1,7 @@
 #include "crossword/ui/CampoTexto.h"
 
+#include "common_qt/Surface.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -48,11 +50,7 @@ void CampoTexto::focusOutEvent(QFocusEvent* e) {
   if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && aoSair) aoSair();
 }
 
-QFont fonteEditores() {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  return f;
-}
+QFont fonteEditores() { return common::oldDialogFont(); }
 
 namespace {
 

@@ -88,11 +88,7 @@ SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDi
   setPalette(pal);
   setAutoFillBackground(true);
   // The controls were laid out for the old 8-point dialog font (11 pixels at 96 dpi).
-  QFont fonte(QStringLiteral("Arial"));
-  fonte.setPixelSize(11);
-  // Arial is a little wider than the old dialog font: narrow it so every label fits its box.
-  fonte.setStretch(88);
-  setFont(fonte);
+  setFont(common::oldDialogFont());
 
   Frame1 = new QGroupBox(t(textos::kFrameCor), this);
   colocar(Frame1, 120, 15, 2175, 975);
