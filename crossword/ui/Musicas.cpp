@@ -37,6 +37,10 @@ Musicas::Musicas(QWidget* principal, Jogo& jogo) : QDialog(principal), jogo_(jog
   setWindowTitle(q(textos::kTituloDlgMusicas));
   setFixedSize(px(4575), px(3375));
   move(px(2190), px(1455));
+  // The small dialog font the control positions were laid out for.
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(11);
+  setFont(fonte);
 
   auto* label1 = new QLabel(q(textos::kInformePasta), this);
   label1->setGeometry(px(120), px(0), px(3375), px(255));
@@ -50,6 +54,9 @@ Musicas::Musicas(QWidget* principal, Jogo& jogo) : QDialog(principal), jogo_(jog
   dir1_->setHeaderHidden(true);
   dir1_->setGeometry(px(120), px(240), px(4335), px(1890));
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
+  // The model reads folders in the background: bring the folder shown into view once
+  // its parents are listed.
+  connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this] { mostrarAtual(); });
 
   auto* label2 = new QLabel(q(textos::kDriveAtual), this);
   label2->setGeometry(px(120), px(2160), px(855), px(255));
@@ -115,12 +122,19 @@ void Musicas::exibirPasta(const QString& pasta) {
   const QModelIndex i = modelo_->index(pasta);
   if (i.isValid() && i != dir1_->rootIndex()) {
     dir1_->setCurrentIndex(i);
-    dir1_->expand(i);
-    dir1_->scrollTo(i);
+    mostrarAtual();
   } else {
     dir1_->setCurrentIndex({});
   }
   Dir1_Change();
+}
+
+void Musicas::mostrarAtual() {
+  const QModelIndex i = dir1_->currentIndex();
+  if (!i.isValid()) return;
+  for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) dir1_->expand(p);
+  dir1_->expand(i);
+  dir1_->scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 void Musicas::escolherUnidade(int i) {
@@ -171,7 +185,12 @@ void Musicas::closeEvent(QCloseEvent* e) {
     fechado_ = true;
     jogo_.fecharMusicas();
   }
-  QDialog::closeEvent(e);
+  e->accept();
+}
+
+void Musicas::reject() {
+  // Esc closes like every other way, so that the music resumes.
+  close();
 }
 
 void Musicas::changeEvent(QEvent* e) {

@@ -26,6 +26,7 @@ class Musicas final : public QDialog {
   // Drive1's Change with the volume at index i.
   void escolherUnidade(int i);
   void Command1_Click();
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -33,6 +34,7 @@ class Musicas final : public QDialog {
 
  private:
   void Dir1_Change();
+  void mostrarAtual();
   void trocarUnidade(int i);
   void selecionarUnidadeDe(const QString& pasta);
   void mensagem(const std::string& texto, const std::string& titulo, common::Icon icone);

@@ -160,3 +160,14 @@ TEST(DialogoMusicas, AVolumeThatIsGoneReturnsToTheProgramFolder) {
   EXPECT_EQ(d->pastaExibida(), QString::fromStdString(j.dir.path()));
   d->close();
 }
+
+TEST(DialogoMusicas, EscapeClosesAndResumesLikeCancel) {
+  JanelaComMusica j;
+  j.acao(QStringLiteral("&Alterar a Pasta de Músicas"))->trigger();
+  Musicas* d = j.dialogo();
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(j.musica.isPlaying());
+  QTest::keyClick(d, Qt::Key_Escape);
+  EXPECT_TRUE(j.musica.isPlaying());
+  EXPECT_EQ(j.musica.ultima(), "b.mid");
+}
