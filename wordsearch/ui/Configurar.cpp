@@ -65,6 +65,7 @@ DialogoConfigurar::DialogoConfigurar(Controle& c, const char* titulo, int largur
                                      int topoTwips, QWidget* parent)
     : QDialog(parent), c_(c) {
   setWindowTitle(q(titulo));
+  setFont(common::oldDialogFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

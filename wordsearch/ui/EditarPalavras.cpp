@@ -36,6 +36,7 @@ constexpr std::size_t kMaximoPalavrasLista = 16001;
 EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), c_(c) {
   setObjectName(QStringLiteral("EditarPalavras"));
   setWindowTitle(q(textos::kCaptionEditar));
+  setFont(common::oldDialogFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
