@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <array>
 
-#include "wordsearch/ui/Controle.h"
+#include "wordsearch/control/Controle.h"
 
 class QAction;
 class QMenu;

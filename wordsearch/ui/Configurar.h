@@ -6,7 +6,7 @@
 #include <QImage>
 #include <functional>
 
-#include "wordsearch/ui/Controle.h"
+#include "wordsearch/control/Controle.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -2,7 +2,7 @@
 // The creation dialog: list choice, size, level, and the generator run with its progress.
 #include <QDialog>
 
-#include "wordsearch/ui/Controle.h"
+#include "wordsearch/control/Controle.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "wordsearch/core/ListaCP.h"
-#include "wordsearch/ui/Controle.h"
+#include "wordsearch/control/Controle.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "wordsearch/ui/Controle.h"
+#include "wordsearch/control/Controle.h"
 
 #include <QDateTime>
 #include <cctype>
