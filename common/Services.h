@@ -37,6 +37,8 @@ struct FileDialogOptions {
   std::string title;
   // Filter in the old "Description (*.ext)|*.ext" form.
   std::string filter;
+  // Which of its entries is preselected (0 the first).
+  int filterIndex = 0;
   std::string initialPath;
   std::string defaultExtension;
   bool overwritePrompt = false;

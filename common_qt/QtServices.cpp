@@ -82,8 +82,16 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
   return s.toStdString();
 }
 
+namespace {
+void preselecionarFiltro(QFileDialog& dlg, const FileDialogOptions& o) {
+  const QStringList filtros = qtFilter(o.filter).split(QStringLiteral(";;"));
+  if (o.filterIndex >= 0 && o.filterIndex < filtros.size()) dlg.selectNameFilter(filtros[o.filterIndex]);
+}
+}  // namespace
+
 std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& o) {
   QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
+  preselecionarFiltro(dlg, o);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!o.initialPath.empty()) dlg.selectFile(QString::fromUtf8(o.initialPath));
@@ -94,6 +102,7 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& o) {
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& o) {
   QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
+  preselecionarFiltro(dlg, o);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   if (!o.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
 #include "resources/tools/Sintese.h"
 #include "support/Fakes.h"
@@ -40,4 +41,11 @@ TEST(QtSound, ParsesOnlyPcmWav) {
   enorme[40] = '\xFF';  // data chunk claims more than the file holds
   enorme[41] = '\xFF';
   EXPECT_FALSE(common::parseWav(QByteArray::fromStdString(enorme), w));
+}
+
+TEST(QtDialogs, OldFiltersBecomeQtFilters) {
+  EXPECT_EQ(common::qtFilter("QZ Caça-Palavras 1.0 (*.cp1)|*.cp1|QZ Caça-Palavras 2.0 (*.cp2)|*.cp2").toStdString(),
+            "QZ Caça-Palavras 1.0 (*.cp1);;QZ Caça-Palavras 2.0 (*.cp2)");
+  EXPECT_EQ(common::qtFilter("A (*.a;*.b)|*.a;*.b").toStdString(), "A (*.a *.b)");
+  EXPECT_EQ(common::messageText("a\rb\r\rc").toStdString(), "a\nb\n\nc");
 }

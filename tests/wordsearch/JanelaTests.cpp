@@ -430,6 +430,8 @@ TEST_F(TramalexJanela, OldFilesAndDamagedFilesOpenAsThePartSays) {
   common::writeFileAtomic(a.dir.file("velho.cp1"), antigo);
   a.dialogs.files.push_back(a.dir.file("velho.cp1"));
   a.janela->menuAbrir->trigger();
+  EXPECT_EQ(a.dialogs.fileDialogs.back().title, "Abrir Caça-Palavras 2.0");
+  EXPECT_EQ(a.dialogs.fileDialogs.back().filterIndex, 1);  // *.cp2 preselected
   EXPECT_TRUE(common::isTrue(a.e().JogoAtivo));
   EXPECT_TRUE(common::isTrue(a.e().Expandido));
 

@@ -351,6 +351,7 @@ void Controle::nomeAbrirCP2() {
   common::FileDialogOptions o;
   o.title = textos::kTituloAbrirDlg;
   o.filter = textos::kFiltroAbrir;
+  o.filterIndex = 1;  // the *.cp2 entry
   o.mustExist = true;
   const auto nome = s_.dialogs.openFile(o);
   if (nome && !nome->empty()) {
