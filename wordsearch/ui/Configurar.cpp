@@ -179,24 +179,26 @@ void ConfigurarTela::ExibirExemplo() {
   Picture1->update();
 }
 
-void ConfigurarTela::Command7_Click() {
-  alterado();
-  const TipoTela padrao;
-  for (auto campo : {&TipoTela::Bordas, &TipoTela::Grades, &TipoTela::Negrito, &TipoTela::Fonte3D})
-    copia_.*campo = padrao.*campo;
+namespace {
+// The ten fields of the plain style, the only ones this dialog edits.
+void copiarEstiloComum(const TipoTela& de, TipoTela& para) {
+  for (auto campo : {&TipoTela::Bordas, &TipoTela::Grades, &TipoTela::Negrito, &TipoTela::Fonte3D}) para.*campo = de.*campo;
   for (auto campo : {&TipoTela::CorLinha, &TipoTela::CorFundo, &TipoTela::CorFonte, &TipoTela::CorSolucao,
                      &TipoTela::SombraFonte, &TipoTela::SombraSolucao})
-    copia_.*campo = padrao.*campo;
+    para.*campo = de.*campo;
+}
+}  // namespace
+
+void ConfigurarTela::Command7_Click() {
+  alterado();
+  copiarEstiloComum(TipoTela{}, copia_);
   for (QCheckBox* caixa : {Check1, Check2, Check3, Check4}) caixa->setChecked(false);
   ExibirExemplo();
 }
 
 void ConfigurarTela::Command6_Click() {
   TipoTela& t = c_.e.Tela;
-  for (auto campo : {&TipoTela::Bordas, &TipoTela::Grades, &TipoTela::Negrito, &TipoTela::Fonte3D}) t.*campo = copia_.*campo;
-  for (auto campo : {&TipoTela::CorLinha, &TipoTela::CorFundo, &TipoTela::CorFonte, &TipoTela::CorSolucao,
-                     &TipoTela::SombraFonte, &TipoTela::SombraSolucao})
-    t.*campo = copia_.*campo;
+  copiarEstiloComum(copia_, t);
   Aplicado = kTrue;
   close();
 }
