@@ -25,6 +25,9 @@ if ((${#missing[@]})); then
 fi
 
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA_ARGS:-}
+  launcher=()
+  # A compiler cache, where the machine has one, makes rebuilds in fresh folders cheap.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" ${CMAKE_EXTRA_ARGS:-}
 fi
 cmake --build "$BUILD_DIR" -- -j"$(nproc)" ${NINJA_TARGETS:-}
