@@ -1,10 +1,15 @@
 #include "common/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstdint>
+#include <ctime>
 #include <random>
 
 #include "common/Services.h"
@@ -12,51 +17,283 @@
 
 namespace common {
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > maxBytes) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data(static_cast<std::size_t>(size), '\0');
-  in.read(data.data(), static_cast<std::streamsize>(size));
-  data.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
-  return data;
+namespace {
+
+// Reads until the end or until `limit` bytes; false on a read error.
+bool readAll(int fd, std::string& out, std::size_t limit) {
+  char buffer[65536];
+  while (out.size() < limit) {
+    const std::size_t want = std::min(sizeof buffer, limit - out.size());
+    const ssize_t n = ::read(fd, buffer, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
-  const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::random_device rd;
-  const auto tmp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+}  // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; the check below refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> result;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxBytes) {
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    // One byte past the cap tells a file that grew since fstat from one that fits.
+    const auto limit = static_cast<std::size_t>(std::min<std::uintmax_t>(maxBytes, SIZE_MAX - 1)) + 1;
+    if (readAll(fd, data, limit) && data.size() <= maxBytes) result = std::move(data);
+  }
+  ::close(fd);
+  return result;
+}
+
+namespace {
+
+int g_simulatedError = 0;
+
+WriteFailure classify(int error) {
+  switch (error) {
+    case 0: return WriteFailure::None;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFailure::ReadOnlyFolder;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::DiskFull;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::NoFolder;
+    case ENAMETOOLONG: return WriteFailure::NameTooLong;
+    case EISDIR: return WriteFailure::NotAFile;
+    default: return WriteFailure::Other;
+  }
+}
+
+WriteResult failed(int error) { return {classify(error), error}; }
+WriteResult failed(WriteFailure failure, int error) { return {failure, error}; }
+
+// Follows symbolic links to the file that is really written, so that saving through a
+// link replaces the file it points to (in that file's folder) and keeps the link.
+std::optional<std::filesystem::path> resolveLinks(std::filesystem::path p, int& error) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+      if (errno == ENOENT) return p;  // a new file, or a link to one not yet created
+      error = errno;
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) return p;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+    if (n < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(target);
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  error = ELOOP;
+  return std::nullopt;
+}
+
+bool writeAll(int fd, std::string_view data, int& error) {
   const char* p = data.data();
   std::size_t left = data.size();
-  bool ok = true;
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
-      break;
+      error = errno;
+      return false;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  // Keep the permissions of the file being replaced.
-  std::error_code ec;
-  if (ok) {
-    const auto st = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(st))
-      std::filesystem::permissions(tmp, st.permissions(), ec);
+  return true;
+}
+
+// Short on purpose: a name near the 255-byte limit must still leave room for it.
+constexpr std::string_view kTempPrefix = ".qztmp-";
+constexpr std::size_t kTempDigits = 12;
+
+std::string tempName() {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::random_device rd;
+  std::string name(kTempPrefix);
+  for (std::size_t i = 0; i < kTempDigits; ++i) name += hex[rd() % 16];
+  return name;
+}
+
+bool allHex(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
+}
+
+bool allDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Temporary files that a kill or a power cut left in the folder: this writer's own names,
+// and the ".<name>.tmpNNNNNN" names of the earlier writer for the file just written. Only
+// our own regular files untouched for a good while are removed, so a save running at the
+// same moment in another instance keeps its file.
+void removeStaleTemporaries(int dirfd, std::string_view targetName) {
+  constexpr time_t kStaleSeconds = 10 * 60;
+  const int scan = ::dup(dirfd);
+  if (scan < 0) return;
+  DIR* dir = ::fdopendir(scan);
+  if (!dir) {
+    ::close(scan);
+    return;
   }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  const std::string oldPrefix = "." + std::string(targetName) + ".tmp";
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    const bool ours = name.size() == kTempPrefix.size() + kTempDigits && name.starts_with(kTempPrefix) &&
+                      allHex(name.substr(kTempPrefix.size()));
+    const bool older = name.size() > oldPrefix.size() && name.size() <= oldPrefix.size() + 6 &&
+                       name.starts_with(oldPrefix) && allDigits(name.substr(oldPrefix.size()));
+    if (!ours && !older) continue;
+    struct stat st {};
+    if (::fstatat(dirfd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || now - st.st_mtime < kStaleSeconds) continue;
+    ::unlinkat(dirfd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Creates the temporary file: unnamed where the file system allows it (nothing to clean up
+// after a kill), otherwise under a fresh hidden name. `named` stays empty for an unnamed file.
+int createTemporary(int dirfd, const std::filesystem::path& folder, mode_t mode, bool unnamed, std::string& named,
+                    int& error) {
+  named.clear();
+  if (unnamed) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    // Only "not supported here" falls back; a full disk or a read-only folder fails at once.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      error = errno;
+      return -1;
+    }
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    named = tempName();
+    const int fd = ::openat(dirfd, named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  error = errno;
+  named.clear();
+  return -1;
+}
+
+// Gives the complete unnamed file a name: the final one for a new file, otherwise a
+// short-lived hidden name to rename over the old file. Returns errno, or 0 when done.
+int nameUnnamed(int fd, int dirfd, const std::string& name, bool exists, std::string& named, bool& final) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  final = false;
+  if (!exists) {
+    if (::linkat(AT_FDCWD, proc.c_str(), dirfd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      final = true;
+      return 0;
+    }
+    // Someone else created the file meanwhile: replace it like any old file.
+    if (errno != EEXIST) return errno;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = tempName();
+    if (::linkat(AT_FDCWD, proc.c_str(), dirfd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      named = candidate;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+}  // namespace
+
+void simulateWriteFailure(int error) { g_simulatedError = error; }
+
+WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
+  if (g_simulatedError != 0) return failed(g_simulatedError);
+  int error = 0;
+  const auto resolved = resolveLinks(path, error);
+  if (!resolved) return failed(error);
+  const std::filesystem::path& target = *resolved;
+  if (!target.has_filename()) return failed(WriteFailure::NotAFile, EISDIR);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string name = target.filename().string();
+
+  // An existing file must be a regular file we may write; its mode carries over. The write
+  // bits are checked as well as access(): root passes access() on a read-only file, and
+  // the rename would replace it without a word.
+  mode_t mode = 0666;
+  bool exists = false;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return failed(WriteFailure::NotAFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return failed(WriteFailure::ReadOnlyFile, EACCES);
+    mode = st.st_mode & 07777;
+    exists = true;
+  } else if (errno != ENOENT) {
+    return failed(errno);
+  }
+
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0) return failed(errno);
+  // Second round only when the unnamed file cannot be given a name (no /proc mounted).
+  for (const bool unnamed : {true, false}) {
+    std::string named;
+    Fd tmp(createTemporary(dir.fd, folder, mode, unnamed, named, error));
+    if (tmp.fd < 0) return failed(error);
+    auto fail = [&](int e) {
+      if (!named.empty()) ::unlinkat(dir.fd, named.c_str(), 0);
+      return failed(e);
+    };
+    if (!writeAll(tmp.fd, data, error)) return fail(error);
+    // The umask has no say over the mode of a file being replaced.
+    if (exists && ::fchmod(tmp.fd, mode) != 0) return fail(errno);
+    if (::fsync(tmp.fd) != 0) return fail(errno);
+    bool final = false;
+    if (named.empty()) {
+      error = nameUnnamed(tmp.fd, dir.fd, name, exists, named, final);
+      if (error == ENOENT && unnamed) continue;
+      if (error != 0) return failed(error);
+    }
+    if (!final && ::renameat(dir.fd, named.c_str(), dir.fd, name.c_str()) != 0) return fail(errno);
+    ::fsync(dir.fd);
+    removeStaleTemporaries(dir.fd, name);
+    return {};
+  }
+  return failed(ENOENT);
+}
+
+WriteResult writeFailureFromErrno(int error) { return failed(error); }
+
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
+  return static_cast<bool>(tryWriteFileAtomic(path, data));
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

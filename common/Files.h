@@ -8,14 +8,44 @@
 
 namespace common {
 
-// The whole file, or nullopt when it cannot be read or is larger than maxBytes.
+// The whole file, or nullopt when it cannot be read, is larger than maxBytes or is not a
+// regular file (a FIFO or a device would block or never end).
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::uintmax_t maxBytes = 64u << 20);
 
-// Writes a temporary file in the same folder, flushes it and renames it over the target,
-// so a crash or a full disk never leaves a half-written file and the old one survives a
-// failed write. Returns false (and leaves the old file alone) on any failure.
+// Why a write failed, in the terms a message to the user needs.
+enum class WriteFailure {
+  None,
+  ReadOnlyFile,    // the file exists and is marked read-only (or is not ours to write)
+  ReadOnlyFolder,  // the folder refuses new files: permissions, a read-only file system
+  DiskFull,        // no space left, quota exceeded, file size limit
+  NoFolder,        // the folder does not exist
+  NameTooLong,
+  NotAFile,        // the name is a folder, a FIFO or a device
+  Other,
+};
+
+struct WriteResult {
+  WriteFailure failure = WriteFailure::None;
+  int error = 0;  // errno of the step that failed
+  explicit operator bool() const { return failure == WriteFailure::None; }
+};
+
+// Replaces the file atomically: the data go to an unnamed temporary file in the target's
+// folder (a short hidden name where the file system has no unnamed files), are flushed,
+// and the file is then renamed over the target. A crash, a kill or a full disk never leaves
+// a half-written file, the old file survives every failure, and a kill leaves no temporary
+// file behind. A symbolic link is followed: the file it points to is replaced, in its own
+// folder. A replaced file keeps its mode; a read-only file is refused and left untouched.
+WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+// The same, when only success matters.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view data);
+// A failure of some other step (a deletion, a read before the write) told the same way.
+WriteResult writeFailureFromErrno(int error);
+
+// Tests make every write fail with this errno from the start (0 turns it off), the way a
+// full disk or a read-only folder would, without needing either.
+void simulateWriteFailure(int error);
 
 // Lines of a text file, split on CR LF, LF or a lone CR; the final line end is optional.
 std::vector<std::string> splitLines(std::string_view text);

@@ -6,10 +6,13 @@
 namespace common {
 
 ListaRecentes lerRecentes(const std::filesystem::path& file) {
-  ListaRecentes lista;
   const auto data = readFile(file, 1u << 20);
-  if (!data) return lista;
-  const auto lines = splitLines(*data);
+  return data ? decodificarRecentes(*data) : ListaRecentes{};
+}
+
+ListaRecentes decodificarRecentes(std::string_view data) {
+  ListaRecentes lista;
+  const auto lines = splitLines(data);
   for (std::size_t i = 0; i < lines.size() && i < lista.size(); ++i) {
     if (lines[i].empty()) break;
     lista[i] = isValidUtf8(lines[i]) ? lines[i] : cp1252ToUtf8(lines[i]);
@@ -24,11 +27,12 @@ std::string formatarRecentes(const ListaRecentes& lista) {
   return out;
 }
 
-bool gravarRecentesArquivo(const std::filesystem::path& file, const ListaRecentes& lista) {
-  return writeFileAtomic(file, formatarRecentes(lista));
+WriteResult gravarRecentesArquivo(const std::filesystem::path& file, const ListaRecentes& lista) {
+  return tryWriteFileAtomic(file, formatarRecentes(lista));
 }
 
 ListaRecentes incluirRecente(const ListaRecentes& lista, const std::string& atual) {
+  if (atual.find_first_of("\r\n") != std::string::npos) return lista;
   ListaRecentes nova;
   std::size_t n = 0;
   nova[n++] = atual;

@@ -58,8 +58,8 @@ Recordes lerRecordesArquivo(const std::filesystem::path& file) {
   return decodificarRecordes(*data).value_or(recordesPadrao());
 }
 
-bool gravarRecordesArquivo(const std::filesystem::path& file, const Recordes& r) {
-  return writeFileAtomic(file, codificarRecordes(r));
+WriteResult gravarRecordesArquivo(const std::filesystem::path& file, const Recordes& r) {
+  return tryWriteFileAtomic(file, codificarRecordes(r));
 }
 
 }  // namespace common

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <string>
 
+#include "common/Files.h"
+
 namespace common {
 
 struct Recordes {
@@ -23,6 +25,6 @@ std::optional<Recordes> decodificarRecordes(std::string_view data);
 // Creates the file with the defaults when it does not exist; a file that is cut short
 // or unreadable gives the defaults and is left as it is.
 Recordes lerRecordesArquivo(const std::filesystem::path& file);
-bool gravarRecordesArquivo(const std::filesystem::path& file, const Recordes& r);
+WriteResult gravarRecordesArquivo(const std::filesystem::path& file, const Recordes& r);
 
 }  // namespace common

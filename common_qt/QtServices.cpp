@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
@@ -47,6 +48,8 @@ QString qtFilter(const std::string& oldFilter) {
 Answer QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) {
   QMessageBox box(parent_);
   box.setWindowTitle(QString::fromUtf8(title));
+  // Messages carry file names and what the player typed: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(messageText(text));
   switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -75,11 +78,15 @@ Answer QtDialogs::message(const std::string& text, const std::string& title, Ico
 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& initial) {
-  bool ok = false;
-  const QString s = QInputDialog::getText(parent_, QString::fromUtf8(title), messageText(prompt),
-                                          QLineEdit::Normal, QString::fromUtf8(initial), &ok);
-  if (!ok) return std::nullopt;
-  return s.toStdString();
+  QInputDialog dlg(parent_);
+  dlg.setInputMode(QInputDialog::TextInput);
+  dlg.setWindowTitle(QString::fromUtf8(title));
+  dlg.setLabelText(messageText(prompt));
+  dlg.setTextValue(QString::fromUtf8(initial));
+  // The prompt is shown as it is written, never as markup.
+  for (QLabel* label : dlg.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.textValue().toStdString();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Saved crosswords, the recent-files list and the settings file.
 #include "common/Files.h"
 #include "common/Recentes.h"
+#include "common/TextosArquivos.h"
 #include "common/Win1252.h"
 #include "crossword/control/Jogo.h"
 #include "crossword/core/ArquivoQZC.h"
@@ -50,8 +51,8 @@ bool Jogo::SalvarQZC() {
   const float decorrido = s_.clock.now() - estado.InicioJogo;
   const std::string dados = codificarQZC(estado, decorrido, dataHora(), estado.ArquivoAtual);
   // Written beside the old file and renamed over it: a failed save keeps the old game.
-  if (!common::writeFileAtomic(common::pathFromUtf8(estado.ArquivoAtual), dados)) {
-    s_.dialogs.message(textos::kFalhaGravar, textos::kTituloAviso, Icon::Error);
+  if (const auto r = common::tryWriteFileAtomic(common::pathFromUtf8(estado.ArquivoAtual), dados); !r) {
+    falhaDeGravacao(estado.ArquivoAtual, r);
     estado.NomeSalvarOk = kFalse;
     return false;
   }
@@ -112,21 +113,24 @@ void Jogo::comandoSalvar() {
     estado.NomeSalvarOk = kFalse;
     return;
   }
-  if (estado.ArquivoAtual.empty()) {
-    NomeQZC();
-    if (!isTrue(estado.NomeSalvarOk)) return;
-    tituloDoArquivo();
-    GravarRecentes();
-  }
+  if (estado.ArquivoAtual.empty()) return salvarComNovoNome();
   SalvarQZC();
 }
 
-void Jogo::comandoSalvarComo() {
+void Jogo::comandoSalvarComo() { salvarComNovoNome(); }
+
+void Jogo::salvarComNovoNome() {
+  const std::string anterior = estado.ArquivoAtual;
   NomeQZC();
   if (!isTrue(estado.NomeSalvarOk)) return;
+  // The caption and the recent list name the file only once it holds the game: after a
+  // failed write the game stays under its old name (or none).
+  if (!SalvarQZC()) {
+    estado.ArquivoAtual = anterior;
+    return;
+  }
   tituloDoArquivo();
   GravarRecentes();
-  SalvarQZC();
 }
 
 void Jogo::abrirRecente(int i) {
@@ -146,7 +150,8 @@ void Jogo::abrirRecente(int i) {
 
 void Jogo::excluirAtalhos() {
   if (!janela_.principalHabilitada()) return;
-  common::gravarRecentesArquivo(arquivo("Recentes.Dat"), {});
+  const auto caminho = arquivo("Recentes.Dat");
+  if (const auto r = common::gravarRecentesArquivo(caminho, {}); !r) falhaDeGravacao(common::pathToUtf8(caminho), r);
   ArquivosRecentes();
 }
 
@@ -159,15 +164,27 @@ void Jogo::ArquivosRecentes() {
 }
 
 void Jogo::GravarRecentes() {
+  // The write is atomic: when it fails the previous list is still whole on disk, so it is
+  // kept, and the message names the list (the game itself is not concerned).
   const auto caminho = arquivo("Recentes.Dat");
-  if (!common::gravarRecentesArquivo(caminho, common::incluirRecente(estado.Recentes, estado.ArquivoAtual))) {
-    std::error_code ec;
-    std::filesystem::remove(caminho, ec);
-    ArquivosRecentes();
-    s_.dialogs.message(textos::kErroRecentes, textos::kTituloAviso, Icon::Error);
-    return;
-  }
+  const auto r = common::gravarRecentesArquivo(caminho, common::incluirRecente(estado.Recentes, estado.ArquivoAtual));
   ArquivosRecentes();
+  if (!r)
+    s_.dialogs.message(
+        "'" + common::pathToUtf8(caminho) + "'\r\r" + common::textos::kFalhaRecentes + "\r\r" + common::textos::motivoFalha(r),
+        textos::kTituloAviso, Icon::Error);
+}
+
+void Jogo::falhaDeGravacao(const std::string& caminho, const common::WriteResult& r, const std::string& titulo) {
+  s_.dialogs.message("'" + caminho + "'\r\r" + textos::kFalhaGravar + "\r\r" + common::textos::motivoFalha(r),
+                     titulo.empty() ? textos::kTituloAviso : titulo, Icon::Error);
+}
+
+void Jogo::avisarFalhaConfiguracao(const common::WriteResult& r) {
+  // Once a run: the settings are written at the first start and again at exit.
+  if (configuracaoAvisada_) return;
+  configuracaoAvisada_ = true;
+  falhaDeGravacao(common::pathToUtf8(arquivo(kArquivoConfiguracao)), r);
 }
 
 void Jogo::LerArquivoConfiguracao(bool maisDe256Cores) {
@@ -177,7 +194,8 @@ void Jogo::LerArquivoConfiguracao(bool maisDe256Cores) {
   std::error_code ec;
   Configuracao c = padrao;
   if (!std::filesystem::exists(caminho, ec)) {
-    common::writeFileAtomic(caminho, formatarConfiguracao(padrao));
+    if (const auto r = common::tryWriteFileAtomic(caminho, formatarConfiguracao(padrao)); !r)
+      avisarFalhaConfiguracao(r);
     estado.PrimeiraExecucao = kTrue;
   } else if (const auto texto = common::readFile(caminho, 1u << 16)) {
     c = lerConfiguracao(*texto, padrao);
@@ -199,7 +217,8 @@ void Jogo::SalvarArquivoConfiguracao() {
   c.ComMusica = estado.ComMusica;
   c.PastaMusicas = estado.PastaMusicas;
   c.ComSorteio = estado.ComSorteio;
-  common::writeFileAtomic(arquivo(kArquivoConfiguracao), formatarConfiguracao(c));
+  if (const auto r = common::tryWriteFileAtomic(arquivo(kArquivoConfiguracao), formatarConfiguracao(c)); !r)
+    avisarFalhaConfiguracao(r);
 }
 
 }  // namespace rovavevu

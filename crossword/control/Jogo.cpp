@@ -152,6 +152,8 @@ void Jogo::pausaFinal(ICriando& criando) {
 }
 
 void Jogo::GerarCruzada() {
+  // Shared by the restarts: a database where nothing ever fits ends with a message.
+  EstatisticaGeracao estatistica;
   for (;;) {
     if (!verificarBancoComMensagem()) return;
     janela_.fecharEditorPalavras();
@@ -180,8 +182,11 @@ void Jogo::GerarCruzada() {
     }
 
     ++tentativas_;
-    const auto resultado = tentarCruzada(estado, fonte, {s_.random, s_.clock, criando, s_.eventos});
-    if (resultado == ResultadoTentativa::Cancelada) LimparTela();
+    ServicosGeracao servicos{s_.random, s_.clock, criando, s_.eventos};
+    // A custom set that cannot interlock keeps restarting until the player cancels.
+    if (!isTrue(estado.ModoPersonalizado)) servicos.limiteSorteiosEmVao = limiteSorteiosEmVao(fonte.size());
+    const auto resultado = tentarCruzada(estado, fonte, servicos, &estatistica);
+    if (resultado == ResultadoTentativa::Cancelada || resultado == ResultadoTentativa::Danificado) LimparTela();
     if (resultado == ResultadoTentativa::Concluida) {
       criando.definirProgresso(kPalavras);
       s_.eventos.processEvents();
@@ -201,6 +206,9 @@ void Jogo::GerarCruzada() {
     }
     janela_.habilitarPrincipal(true);
     janela_.fecharCriando();
+    if (resultado == ResultadoTentativa::Danificado)
+      s_.dialogs.message(std::string(textos::kImpossivelContinuar) + textos::kBancoDanificado, textos::kTituloAviso,
+                         common::Icon::Error, common::Buttons::Ok);
     if (resultado != ResultadoTentativa::Reiniciar) return;
   }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Files.h"
 #include "common/Services.h"
 #include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
@@ -117,6 +118,9 @@ class Jogo {
   void GravarRecentes();
   void LerArquivoConfiguracao(bool maisDe256Cores);
   void SalvarArquivoConfiguracao();
+  // A file that could not be written: its path, what failed and why (titled with the
+  // warning title unless another is given).
+  void falhaDeGravacao(const std::string& caminho, const common::WriteResult& r, const std::string& titulo = {});
 
   // Appearance: new colours stored and the board redrawn over what it shows.
   void aplicarCores(common::Rgb corFundo, std::uint8_t corLetra);
@@ -159,6 +163,10 @@ class Jogo {
   void redesenharTudo();
   void tituloDoArquivo();
   void tituloPadrao();
+  // "Salvar" of an unnamed game and "Salvar como": the dialog, then the write.
+  void salvarComNovoNome();
+  void avisarFalhaConfiguracao(const common::WriteResult& r);
+  bool configuracaoAvisada_ = false;
   int sufixoDoRelogio(int modulo);
   std::filesystem::path arquivo(const char* nome) const;
   void fecharPlayer();

@@ -144,8 +144,9 @@ void Jogo::SalvarMelhorTempo() {
     r.nome[k - 1] = estado.RecordeNome[k];
     r.tempo[k - 1] = estado.RecordeTempo[k];
   }
-  if (!common::gravarRecordesArquivo(arquivo("Recordes.Dat"), r))
-    s_.dialogs.message(textos::kFalhaGravar, textos::kTituloAviso, Icon::Error);
+  const auto caminho = arquivo("Recordes.Dat");
+  if (const auto resultado = common::gravarRecordesArquivo(caminho, r); !resultado)
+    falhaDeGravacao(common::pathToUtf8(caminho), resultado);
 }
 
 void Jogo::concluir() {

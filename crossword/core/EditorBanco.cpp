@@ -156,7 +156,8 @@ void EditorBanco::sairDaDica(int nivel, std::string_view texto) {
 bool EditorBanco::ReorganizarPalavras() { return gravar(reorganizar(registros_)); }
 
 bool EditorBanco::gravar(std::vector<RegistroPalavra> novos) {
-  if (!common::writeFileAtomic(arquivo_, codificarBanco(novos))) return false;
+  ultimaFalha_ = common::tryWriteFileAtomic(arquivo_, codificarBanco(novos));
+  if (!ultimaFalha_) return false;
   registros_ = std::move(novos);
   return true;
 }

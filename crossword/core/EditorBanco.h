@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Files.h"
+
 #include "crossword/core/Estado.h"
 
 namespace rovavevu {
@@ -66,11 +68,15 @@ class EditorBanco {
   // Compacts and sorts the file; the editor is done with it afterwards.
   bool ReorganizarPalavras();
 
+  // Why the last write failed.
+  const common::WriteResult& ultimaFalha() const { return ultimaFalha_; }
+
  private:
   bool gravar(std::vector<RegistroPalavra> novos);
 
   std::filesystem::path arquivo_;
   std::vector<RegistroPalavra> registros_;
+  common::WriteResult ultimaFalha_;
 };
 
 }  // namespace rovavevu

@@ -137,6 +137,10 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
   auto contaSorteio = [&] {
     if (estatistica) ++estatistica->sorteios;
   };
+  long emVaoLocal = 0;
+  long& emVao = estatistica ? estatistica->sorteiosEmVao : emVaoLocal;
+  // A draw that placed nothing; true when the run of them has become too long.
+  auto emVaoDemais = [&] { return ++emVao >= s.limiteSorteiosEmVao && s.limiteSorteiosEmVao > 0; };
 
   // First word: its position comes from the formula, its direction from the clock.
   for (;;) {
@@ -156,6 +160,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       e.PalavraSemAcento[1] = common::foldAccents(w);
       break;
     }
+    if (emVaoDemais()) return ResultadoTentativa::Danificado;
     if (!falhou[k]) {
       falhou[k] = 1;
       if (++falhas == total && s.reinicioRapido) return ResultadoTentativa::Reiniciar;
@@ -181,15 +186,20 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       usado[n] = k;
       // The grid has not changed since this record failed: it would fail again, and a
       // failing scan draws no random numbers, so skipping it changes nothing but time.
-      if (falhou[k]) continue;
+      if (falhou[k]) {
+        if (emVaoDemais()) return ResultadoTentativa::Danificado;
+        continue;
+      }
       const auto& w = palavras[k];
       copiarDicas(e, n, fonte[k - 1]);
       if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);
         colocarPalavra(e, n);
+        emVao = 0;
         break;
       }
+      if (emVaoDemais()) return ResultadoTentativa::Danificado;
       if (!falhou[k]) {
         falhou[k] = 1;
         if (++falhas == disponiveis && s.reinicioRapido) {
@@ -200,6 +210,13 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     }
   }
   return ResultadoTentativa::Concluida;
+}
+
+long limiteSorteiosEmVao(std::size_t registros) {
+  // Exhausting n records by random draws takes about n (ln n + 1) of them, so a sound
+  // database would need dozens of attempts in a row in which not even the second word
+  // finds a place; a damaged one reaches the limit after a few restarts.
+  return 2000 + 64 * static_cast<long>(registros);
 }
 
 void ReorganizarIdentificadores(Estado& e) {

@@ -18,7 +18,8 @@ class ICriando {
   virtual void exibirQuadro(int quadro) = 0;  // animation frame 0, 1 or 2
 };
 
-enum class ResultadoTentativa { Concluida, Cancelada, Reiniciar };
+// Danificado: a long run of draws placed no word at all (only a damaged source does that).
+enum class ResultadoTentativa { Concluida, Cancelada, Reiniciar, Danificado };
 
 struct ServicosGeracao {
   common::IRandom& random;
@@ -28,12 +29,21 @@ struct ServicosGeracao {
   // Restart as soon as every record still available has failed on the current grid.
   // Off only to measure what the shortcut saves.
   bool reinicioRapido = true;
+  // Draws in a row that place no word, over all attempts sharing one EstatisticaGeracao,
+  // after which the source counts as damaged; 0 for no limit. Without it a database of
+  // garbage, where no record ever fits, would keep the generator restarting for ever.
+  long limiteSorteiosEmVao = 0;
 };
 
 struct EstatisticaGeracao {
   int sorteios = 0;         // record draws over all words
   int reiniciosRapidos = 0;  // restarts because no record left could fit the grid
+  long sorteiosEmVao = 0;    // draws since a word after the first was last placed
 };
+
+// Enough draws for a sound database of n records to exhaust every record for one word
+// many times over before the limit is reached.
+long limiteSorteiosEmVao(std::size_t registros);
 
 // One attempt (steps 7 to 11 of the procedure): resets the slots and grids, seeds the
 // random source from the clock and lays the 26 words. Cancellation is read from

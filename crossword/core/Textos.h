@@ -11,6 +11,9 @@ inline constexpr char kBancoAusente[] =
     "          O arquivo de palavras não existe. Clique no menu 'Editar' e após em 'Palavras' para "
     "criar um novo arquivo, ou reinstale o aplicativo.";
 inline constexpr char kBancoCurto[] = "O arquivo de palavras deve conter no mínimo 26 palavras.";
+inline constexpr char kBancoDanificado[] =
+    "O arquivo de palavras está danificado: nenhuma palavra pôde ser colocada na cruzada. Clique no menu "
+    "'Editar' e após em 'Palavras' para corrigi-lo, ou reinstale o aplicativo.";
 
 inline constexpr char kTituloCriando[] = "Criando Palavras-Rovavevu...";
 inline constexpr char kCancelar[] = "&Cancelar";
@@ -72,10 +75,8 @@ inline constexpr char kArquivoDanificado[] =
     "reinstale o aplicativo.";
 inline constexpr char kNaoLocalizado[] = "Não foi possível localizar o arquivo solicitado !";
 inline constexpr char kTituloAbrir[] = "Abrir";
-inline constexpr char kErroRecentes[] =
-    "Ocorreu um erro inesperado !\r\rSalve o arquivo com outro nome e reinicialize o aplicativo !";
-inline constexpr char kFalhaGravar[] =
-    "Não foi possível gravar o arquivo.\r\rVerifique se a pasta existe e se há espaço no disco.";
+// Followed by a blank line and the reason (common/TextosArquivos.h).
+inline constexpr char kFalhaGravar[] = "Não foi possível gravar o arquivo.";
 
 }  // namespace rovavevu::textos
 

@@ -22,9 +22,10 @@ inline constexpr char kConfirmaExclusao[] = "Confirma a exclusão ?";
 inline constexpr char kTituloExcluirPalavra[] = "Excluir palavra";
 inline constexpr char kFalhaLerBanco[] =
     "Não foi possível ler o arquivo de palavras.\r\rVerifique se o arquivo existe e se ele pode ser lido.";
+// Followed by a blank line and the reason (common/TextosArquivos.h).
 inline constexpr char kFalhaGravarBanco[] =
     "Não foi possível gravar o arquivo de palavras.\r\rA alteração não foi feita e o arquivo anterior foi "
-    "mantido. Verifique se a pasta permite gravação e se há espaço no disco.";
+    "mantido.";
 
 // The record written into a database that holds no entry (plain ASCII, so the same bytes
 // in UTF-8 and Windows-1252).

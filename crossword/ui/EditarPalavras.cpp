@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/Services.h"
+#include "common/TextosArquivos.h"
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/BancoPalavras.h"
@@ -164,7 +165,8 @@ void EditarPalavras::excluir() {
 }
 
 void EditarPalavras::falhaDeGravacao() {
-  dialogs_.message(textos::kFalhaGravarBanco, textos::kTituloAviso, common::Icon::Error);
+  dialogs_.message(std::string(textos::kFalhaGravarBanco) + "\r\r" + common::textos::motivoFalha(editor_.ultimaFalha()),
+                   textos::kTituloAviso, common::Icon::Error);
 }
 
 void EditarPalavras::closeEvent(QCloseEvent* e) {

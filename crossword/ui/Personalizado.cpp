@@ -138,8 +138,8 @@ bool Personalizado::salvar() {
   const auto escolhido = common::askSaveName(jogo_.servicos().dialogs, o, ".pcp");
   if (!escolhido) return false;
   NomePersonalizado = *escolhido;
-  if (!common::writeFileAtomic(common::pathFromUtf8(*escolhido), codificarPCP(conjunto()))) {
-    jogo_.servicos().dialogs.message(textos::kFalhaGravar, textos::kTituloAtencao, common::Icon::Error);
+  if (const auto r = common::tryWriteFileAtomic(common::pathFromUtf8(*escolhido), codificarPCP(conjunto())); !r) {
+    jogo_.falhaDeGravacao(*escolhido, r, textos::kTituloAtencao);
     return false;
   }
   PersonalizadoAlterado = false;

@@ -102,6 +102,8 @@ void Rovavevu::criarControles() {
   picture2_->setGeometry(376, 80, kLarguraCaderno, kAlturaCaderno);
   for (int k = 0; k < kLinhasDicas; ++k) {
     auto* l = new QLabel(picture2_);
+    // Clues come from the word files, as anyone typed them: plain text, never markup.
+    l->setTextFormat(Qt::PlainText);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setFont(fonteDicas());

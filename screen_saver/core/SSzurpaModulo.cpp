@@ -1,6 +1,7 @@
 #include "screen_saver/core/SSzurpaModulo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,8 +55,15 @@ std::filesystem::path caminhoConfiguracao(const std::filesystem::path& executave
 bool SalvarArquivoConfiguracao(const std::filesystem::path& arquivo, const Configuracao& c) {
   // Overwritten in place from the first byte and never truncated: the file is always
   // 12 bytes, and whatever an older file carried past them is left alone.
-  const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  // O_NONBLOCK: a FIFO under this name must not hold the program waiting for a reader.
+  const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  // Only a regular file is written, and not one marked read-only (root could).
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) {
+    ::close(fd);
+    return false;
+  }
   const std::string data = codificar(c);
   std::size_t feito = 0;
   bool ok = true;
@@ -75,8 +83,14 @@ bool SalvarArquivoConfiguracao(const std::filesystem::path& arquivo, const Confi
 namespace {
 
 std::optional<std::string> lerInicio(const std::filesystem::path& arquivo) {
-  const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is read: opening a FIFO would wait for a writer for ever.
+  const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string data(kTamanhoArquivo, '\0');
   std::size_t lido = 0;
   bool ok = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -119,4 +120,25 @@ TEST(Recordes, RoundTripAndDamagedFiles) {
   EXPECT_EQ(readFile(file)->size(), 60u - 16 + 4);  // "João" is four Windows-1252 bytes
   writeRaw(file, std::string("\xFF\xFF" "abc", 5));
   EXPECT_EQ(lerRecordesArquivo(file).tempo[2], 60);
+}
+
+TEST(Recentes, PathWithALineBreakIsNotAdded) {
+  // Written and read back it would be two entries and push the oldest one out.
+  const ListaRecentes old{"/j/A.qzc", "/j/B.qzc", "/j/C.qzc", "/j/D.qzc"};
+  for (const char* caminho : {"/j/um\ndois.qzc", "/j/um\rdois.qzc", "/j/fim.qzc\r\n"})
+    EXPECT_EQ(incluirRecente(old, caminho), old) << caminho;
+  TempDir dir;
+  ASSERT_TRUE(gravarRecentesArquivo(dir.file("r"), incluirRecente(old, "/j/um\ndois.qzc")));
+  EXPECT_EQ(lerRecentes(dir.file("r")), old);
+}
+
+TEST(Recentes, FailedWriteKeepsThePreviousList) {
+  TempDir dir;
+  const ListaRecentes old{"/j/A.qzc", "/j/B.qzc", "", ""};
+  ASSERT_TRUE(gravarRecentesArquivo(dir.file("r"), old));
+  simulateWriteFailure(ENOSPC);
+  const WriteResult r = gravarRecentesArquivo(dir.file("r"), incluirRecente(old, "/j/C.qzc"));
+  simulateWriteFailure(0);
+  EXPECT_EQ(r.failure, WriteFailure::DiskFull);
+  EXPECT_EQ(lerRecentes(dir.file("r")), old);
 }

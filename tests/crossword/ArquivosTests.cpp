@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "JogoFixture.h"
 #include "common/Files.h"
+#include "common/Recentes.h"
 #include "crossword/core/ArquivoQZC.h"
 #include "crossword/core/Regras.h"
 #include "crossword/core/Textos.h"
@@ -139,6 +144,46 @@ TEST(Arquivos, FailedSaveKeepsTheOldFileAndTheGameModified) {
   EXPECT_EQ(*common::readFile(f.caminho), antes);
 }
 
+TEST(Arquivos, FailedSaveUnderANewNameChangesNeitherCaptionNorRecentList) {
+  JogoSalvo f;
+  const std::string recentes = *common::readFile(f.dir.file("Recentes.Dat"));
+  const auto titulo = f.janela.titulo;
+  const auto lista = f.jogo.estado.Recentes;
+  // "Salvar como" onto a full disk: the game stays under its old name.
+  f.resolver(3);
+  f.dialogs.files.push_back(f.dir.file("outro.qzc"));
+  common::simulateWriteFailure(ENOSPC);
+  f.jogo.comandoSalvarComo();
+  common::simulateWriteFailure(0);
+  EXPECT_EQ(f.dialogs.messages.back().text, "'" + f.dir.file("outro.qzc") +
+                                                "'\r\rNão foi possível gravar o arquivo.\r\rNão há espaço suficiente no "
+                                                "disco. Libere espaço e tente novamente.");
+  EXPECT_EQ(f.dialogs.messages.back().title, "Quiro Zembalotte adverte");
+  EXPECT_EQ(f.janela.titulo, titulo);
+  EXPECT_EQ(f.jogo.estado.ArquivoAtual, f.caminho);
+  EXPECT_EQ(f.jogo.estado.Recentes, lista);
+  EXPECT_EQ(*common::readFile(f.dir.file("Recentes.Dat")), recentes);
+  EXPECT_EQ(f.jogo.estado.Alterado, kTrue);
+  EXPECT_FALSE(std::filesystem::exists(f.dir.file("outro.qzc")));
+
+  // The first save of a new game: the caption stays the program's, and no name is kept.
+  Fixture g;
+  g.novaCruzada();
+  g.dialogs.files.push_back(g.dir.file("novo.qzc"));
+  common::simulateWriteFailure(ENOSPC);
+  g.jogo.comandoSalvar();
+  common::simulateWriteFailure(0);
+  EXPECT_EQ(g.janela.titulo, textos::kTituloPrincipal);
+  EXPECT_EQ(g.jogo.estado.ArquivoAtual, "");
+  EXPECT_EQ(g.jogo.estado.Recentes, common::ListaRecentes{});
+  // Once there is room, saving asks for the name again and then names the game.
+  g.dialogs.files.push_back(g.dir.file("novo.qzc"));
+  g.jogo.comandoSalvar();
+  EXPECT_EQ(g.janela.titulo, "Palavras-Rovavevu 4.0 [" + g.dir.file("novo.qzc") + "]");
+  EXPECT_EQ(g.jogo.estado.Recentes[0], g.dir.file("novo.qzc"));
+  EXPECT_TRUE(common::readFile(g.dir.file("novo.qzc")));
+}
+
 TEST(Arquivos, SavePromptGuardsCommandsThatDiscardAGame) {
   Fixture f;
   f.novaCruzada();
@@ -184,6 +229,63 @@ TEST(Recentes, ListFollowsOpensAndSaves) {
   f.jogo.excluirAtalhos();
   EXPECT_EQ(f.jogo.estado.Recentes, common::ListaRecentes{});
   EXPECT_EQ(*common::readFile(f.dir.file("Recentes.Dat")), "\r\n\r\n");
+}
+
+TEST(Recentes, FailedWriteKeepsTheListAndNamesOnlyTheList) {
+  JogoSalvo f;
+  const std::string arquivo = f.dir.file("Recentes.Dat");
+  const std::string recentes = *common::readFile(arquivo);
+  const auto lista = f.jogo.estado.Recentes;
+  ::chmod(arquivo.c_str(), 0444);
+  f.dialogs.messages.clear();
+  f.dialogs.files.push_back(f.dir.file("outro.qzc"));
+  f.jogo.comandoSalvarComo();
+  // The game was saved; only the list could not be rewritten, and it is kept as it was.
+  EXPECT_TRUE(common::readFile(f.dir.file("outro.qzc")));
+  EXPECT_EQ(f.janela.titulo, "Palavras-Rovavevu 4.0 [" + f.dir.file("outro.qzc") + "]");
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0].text,
+            "'" + arquivo +
+                "'\r\rNão foi possível atualizar a lista de arquivos recentes; a lista anterior foi mantida.\r\r"
+                "O arquivo está protegido contra gravação (somente leitura).");
+  EXPECT_EQ(f.dialogs.messages[0].icon, common::Icon::Error);
+  EXPECT_EQ(*common::readFile(arquivo), recentes);
+  EXPECT_EQ(f.jogo.estado.Recentes, lista);
+}
+
+TEST(Recentes, PathWithALineBreakStaysOut) {
+  JogoSalvo f;
+  const auto lista = f.jogo.estado.Recentes;
+  f.dialogs.files.push_back(f.dir.file("um\ndois.qzc"));
+  f.jogo.comandoSalvarComo();
+  EXPECT_TRUE(common::readFile(f.dir.file("um\ndois.qzc")));
+  EXPECT_EQ(f.jogo.estado.Recentes, lista);
+  EXPECT_EQ(common::lerRecentes(f.dir.file("Recentes.Dat")), lista);
+}
+
+TEST(Configuracao, FailedWriteIsToldOnce) {
+  // First run onto a full disk: the file cannot be created, and at exit it fails again.
+  Fixture f;
+  common::simulateWriteFailure(ENOSPC);
+  f.jogo.LerArquivoConfiguracao(true);
+  f.jogo.SalvarArquivoConfiguracao();
+  common::simulateWriteFailure(0);
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0].text, "'" + f.dir.file("Rovavevu.CFG") +
+                                            "'\r\rNão foi possível gravar o arquivo.\r\rNão há espaço suficiente no "
+                                            "disco. Libere espaço e tente novamente.");
+  EXPECT_EQ(f.dialogs.messages[0].icon, common::Icon::Error);
+
+  // A settings file made read-only: the session's settings cannot be kept, and the player hears of it.
+  Fixture g;
+  g.jogo.LerArquivoConfiguracao(true);
+  const auto antes = common::readFile(g.dir.file("Rovavevu.CFG"));
+  ::chmod(g.dir.file("Rovavevu.CFG").c_str(), 0444);
+  g.jogo.estado.ComSom = kFalse;
+  g.jogo.SalvarArquivoConfiguracao();
+  ASSERT_EQ(g.dialogs.messages.size(), 1u);
+  EXPECT_NE(g.dialogs.messages[0].text.find("somente leitura"), std::string::npos);
+  EXPECT_EQ(common::readFile(g.dir.file("Rovavevu.CFG")), antes);
 }
 
 TEST(Configuracao, DefaultsAndReadingRules) {

@@ -1,5 +1,6 @@
 // Word database editor logic on real files, and the *.pcp custom word files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,23 @@ TEST(EditorBanco, AFailedWriteChangesNeitherTheFileNorTheEditor) {
   EXPECT_EQ(b.editor.registros(), antes);
   EXPECT_EQ(b.editor.RegistroAtual, 1);
   EXPECT_TRUE(std::filesystem::exists(b.arquivo / "x"));
+}
+
+TEST(EditorBanco, ReadOnlyDatabaseIsNeverReplaced) {
+  // Root could rename over it; the writer reads the mode and refuses like anyone else.
+  Banco b;
+  b.gravar({reg("CASA"), reg("BOLA")});
+  ::chmod(b.arquivo.c_str(), 0444);
+  const auto antes = common::readFile(b.arquivo);
+  ASSERT_EQ(b.editor.abrir(), EditorBanco::Resultado::Ok);
+  b.editor.RegistroEditado = reg("NOVA");
+  EXPECT_FALSE(b.editor.SalvarPalavra());
+  EXPECT_EQ(b.editor.ultimaFalha().failure, common::WriteFailure::ReadOnlyFile);
+  EXPECT_FALSE(b.editor.ReorganizarPalavras());
+  EXPECT_EQ(common::readFile(b.arquivo), antes);
+  struct stat st {};
+  ::stat(b.arquivo.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 TEST(EditorBanco, UnreadableOrUnwritableDatabaseIsReported) {

@@ -34,14 +34,20 @@ struct Gerador {
   CriandoFalso criando;
   FakeEventPump eventos;
   Estado estado;
+  EstatisticaGeracao estatistica;
   explicit Gerador(unsigned semente) : random({}, semente) {}
+  // With the controller's bound on fruitless draws, which a sound word set never reaches.
   ResultadoTentativa tentar(const std::vector<RegistroPalavra>& fonte) {
-    return tentarCruzada(estado, fonte, {random, clock, criando, eventos});
+    ServicosGeracao s{random, clock, criando, eventos};
+    s.limiteSorteiosEmVao = limiteSorteiosEmVao(fonte.size());
+    return tentarCruzada(estado, fonte, s, &estatistica);
   }
   // Restarts like the controller until a crossword is finished (bounded for the test).
   bool gerar(const std::vector<RegistroPalavra>& fonte) {
     for (int i = 0; i < 1000; ++i) {
-      if (tentar(fonte) == ResultadoTentativa::Concluida) {
+      const auto r = tentar(fonte);
+      if (r == ResultadoTentativa::Danificado) return false;
+      if (r == ResultadoTentativa::Concluida) {
         ReorganizarIdentificadores(estado);
         return true;
       }

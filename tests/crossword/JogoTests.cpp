@@ -92,6 +92,27 @@ TEST(Jogo, CancelClearsTheBoard) {
   EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+TEST(Jogo, DatabaseWhereNothingFitsEndsWithAMessage) {
+  // Garbage where no record is a word (every "word" runs over 16 letters), and records
+  // that are words but never cross: without a bound both restart for ever.
+  std::string lixo;
+  for (int i = 0; i < 40 * 128; ++i) lixo += static_cast<char>('!' + (i * 37) % 90);
+  std::string soltas;
+  for (char c = 'A'; c <= 'Z'; ++c) soltas += codificarBanco({novoRegistro(std::string(1, c), "x", "y", "z")});
+  for (const auto& [caso, dados] : {std::pair{"lixo", lixo}, std::pair{"soltas", soltas}}) {
+    Fixture f;
+    std::ofstream(f.dir.file("Palavras.Dat"), std::ios::binary) << dados;
+    f.jogo.GerarCruzada();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << caso;
+    EXPECT_EQ(f.dialogs.messages[0].text, std::string("É impossível continuar !\r\r") + textos::kBancoDanificado);
+    EXPECT_EQ(f.dialogs.messages[0].icon, common::Icon::Error);
+    EXPECT_EQ(f.jogo.estado.CruzadaAtiva, kFalse) << caso;
+    EXPECT_TRUE(f.janela.habilitada) << caso;
+    EXPECT_EQ(f.janela.criandoAbertos, f.janela.criandoFechados) << caso;
+    EXPECT_LT(f.jogo.tentativas(), 200) << caso;
+  }
+}
+
 TEST(Jogo, CancelDuringTheClosingPauseIsIgnored) {
   Fixture f;
   f.banco(palavras());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "common/Files.h"
@@ -120,6 +122,26 @@ TEST(ArquivoConfiguracao, FalhaSemSaidaTerminaComErroGrave) {
   EXPECT_EQ(c, Configuracao{});
   EXPECT_EQ(LerArquivoConfiguracao(d.file("nao/existe/B.QZx"), c), Leitura::FalhaGrave);
   EXPECT_FALSE(SalvarArquivoConfiguracao(d.file("nao/existe/B.QZx"), c));
+}
+
+TEST(ArquivoConfiguracao, SoArquivosComunsSaoLidosOuGravados) {
+  // A FIFO in place of the file would hold open() until some writer came: the saver must
+  // fail at once instead of hanging with no window, and leave the FIFO alone.
+  TempDir d;
+  ASSERT_EQ(::mkfifo(d.file("B.QZx").c_str(), 0644), 0);
+  Configuracao c;
+  EXPECT_EQ(LerArquivoConfiguracao(d.file("B.QZx"), c), Leitura::FalhaGrave);
+  EXPECT_FALSE(SalvarArquivoConfiguracao(d.file("B.QZx"), c));
+  EXPECT_TRUE(std::filesystem::is_fifo(d.file("B.QZx")));
+
+  // A read-only settings file is read, and left as it is (root could write it).
+  escrever(d.file("R.QZx"), kPadrao);
+  ::chmod(d.file("R.QZx").c_str(), 0444);
+  c.Velocidade = 5;
+  EXPECT_FALSE(SalvarArquivoConfiguracao(d.file("R.QZx"), c));
+  EXPECT_EQ(common::readFile(d.file("R.QZx")), kPadrao);
+  EXPECT_EQ(LerArquivoConfiguracao(d.file("R.QZx"), c), Leitura::Lida);
+  EXPECT_EQ(c, Configuracao{});
 }
 
 TEST(ObterJanelaPai, NumeroNoFimDaLinha) {

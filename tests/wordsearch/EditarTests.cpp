@@ -6,6 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 
 #include "wordsearch/AmbienteJanela.h"
 #include "wordsearch/core/Textos.h"
@@ -195,18 +200,74 @@ TEST(TramalexEditar, NamesOutsideTheFolderAreRefused) {
   EXPECT_TRUE(nomeListaValido("Países"));
 }
 
-TEST(TramalexEditar, FailedSaveIsToldAndClosesTheWindow) {
+TEST(TramalexEditar, FailedSaveKeepsTheEditsOpenAndTellsWhy) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Editor&)> estragar, consertar;
+    const char* motivo;
+  };
+  const std::string teste = "Teste.CP";
+  const Caso casos[] = {
+      {"disco cheio", [](Editor&) { common::simulateWriteFailure(ENOSPC); },
+       [](Editor&) { common::simulateWriteFailure(0); },
+       "Não há espaço suficiente no disco. Libere espaço e tente novamente."},
+      // The mode is read by the writer itself, so this holds for root too.
+      {"somente leitura", [&](Editor& x) { ::chmod(x.a.dir.file(teste).c_str(), 0444); },
+       [&](Editor& x) { ::chmod(x.a.dir.file(teste).c_str(), 0644); },
+       "O arquivo está protegido contra gravação (somente leitura)."},
+  };
+  for (const auto& c : casos) {
+    Editor x;
+    x.escolher("Teste");
+    x.digitar("nova");
+    x.d->Command1->click();
+    const auto antes = common::readFile(x.a.dir.file(teste));
+    c.estragar(x);
+    QPointer<EditarPalavras> d = x.d;
+
+    // Leaving the list: the save fails, and the list stays open and changed.
+    d->Combo1_GotFocus();
+    ASSERT_EQ(x.a.dialogs.messages.size(), 2u) << c.nome;
+    const auto& falha = x.a.dialogs.messages.back();
+    EXPECT_EQ(falha.text, "'" + x.a.dir.file(teste) + "'\r\rNão foi possível gravar o arquivo.\r\r" + c.motivo);
+    EXPECT_EQ(falha.title, "Salvar");
+    EXPECT_EQ(falha.icon, common::Icon::Error);
+    EXPECT_TRUE(d && d->isVisible()) << c.nome;
+    EXPECT_TRUE(common::isTrue(d->ListaAlterada)) << c.nome;
+    EXPECT_EQ(d->List1->count(), 11) << c.nome;
+    // Another name typed meanwhile does not replace the unsaved list.
+    d->Combo1->setEditText(QStringLiteral("Outra"));
+    d->Combo1_LostFocus();
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Teste")) << c.nome;
+    EXPECT_EQ(d->List1->count(), 11) << c.nome;
+
+    // Closing the window, or the whole program, is refused while the words are unsaved.
+    EXPECT_FALSE(d->close()) << c.nome;
+    EXPECT_FALSE(x.a.janela->close()) << c.nome;
+    EXPECT_TRUE(d && d->isVisible()) << c.nome;
+    EXPECT_EQ(common::readFile(x.a.dir.file(teste)), antes) << c.nome;
+
+    // With room made, the next try saves the list.
+    c.consertar(x);
+    EXPECT_TRUE(d->close()) << c.nome;
+    const auto salvas = x.arquivo("Teste.CP");
+    EXPECT_EQ(salvas.size(), 11u) << c.nome;
+    EXPECT_NE(std::find(salvas.begin(), salvas.end(), "NOVA"), salvas.end()) << c.nome;
+  }
+}
+
+TEST(TramalexEditar, DroppedChangesAfterAFailedSaveLetTheListGo) {
   Editor x;
   x.escolher("Teste");
   x.digitar("nova");
   x.d->Command1->click();
-  // The list's name now names a folder, which cannot be written as a file (even by root).
-  std::filesystem::remove(x.a.dir.file("Teste.CP"));
-  std::filesystem::create_directory(x.a.dir.file("Teste.CP"));
-  QPointer<EditarPalavras> d = x.d;
-  d->Combo1_GotFocus();
-  EXPECT_EQ(x.a.dialogs.messages.back().text, textos::kErroInesperado);
-  EXPECT_EQ(x.a.dialogs.messages.back().title, "Salvar");
-  EXPECT_FALSE(d && d->isVisible());
-  EXPECT_TRUE(std::filesystem::is_directory(x.a.dir.file("Teste.CP")));
+  common::simulateWriteFailure(ENOSPC);
+  x.d->Combo1_GotFocus();
+  common::simulateWriteFailure(0);
+  x.d->Combo1_LostFocus();
+  // Back in the name box, answering No drops the words and moves on as usual.
+  x.a.dialogs.answers = {Answer::No};
+  x.escolher("Teste");
+  EXPECT_EQ(x.d->List1->count(), 10);
+  EXPECT_FALSE(common::isTrue(x.d->ListaAlterada));
 }

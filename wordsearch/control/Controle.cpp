@@ -7,6 +7,7 @@
 #include "common/Files.h"
 #include "common/Recentes.h"
 #include "common/Recordes.h"
+#include "common/TextosArquivos.h"
 #include "common/Win1252.h"
 #include "wordsearch/core/Impressao.h"
 #include "wordsearch/core/Jogo.h"
@@ -70,7 +71,11 @@ bool Controle::iniciar() {
 
 bool Controle::podeEncerrar() { return perguntarSalvar(textos::kTituloSair); }
 
-void Controle::gravarConfiguracao() { gravarTipoTela(s_.pasta, e.Tela, e.ComSom); }
+void Controle::gravarConfiguracao() {
+  // At exit: the session's display settings would be lost without a word otherwise.
+  if (const auto r = gravarTipoTela(s_.pasta, e.Tela, e.ComSom); !r)
+    falhaGravacao(common::pathToUtf8(caminhoTipoTela(s_.pasta)), r, textos::kFalhaGravacao);
+}
 
 void Controle::limparTela() {
   limparModelo(e);
@@ -315,23 +320,34 @@ bool Controle::nomeCP2() {
 
 void Controle::salvar() {
   if (!janelaHabilitada) return;
-  if (e.ArquivoAtual.empty()) {
-    if (!nomeCP2()) return;
-    definirCaptionArquivo();
-    gravarRecentes(e.ArquivoAtual);
-  }
+  if (e.ArquivoAtual.empty()) return salvarComNovoNome();
   salvarCP2();
 }
 
 void Controle::salvarComo() {
   if (!janelaHabilitada) return;
-  if (!nomeCP2()) return;
-  definirCaptionArquivo();
-  gravarRecentes(e.ArquivoAtual);
-  salvarCP2();
+  salvarComNovoNome();
 }
 
-void Controle::salvarCP2() {
+void Controle::salvarComNovoNome() {
+  const std::string anterior = e.ArquivoAtual;
+  if (!nomeCP2()) return;
+  // The caption and the recent list name the file only once it holds the board: after a
+  // failed write the board stays under its old name (or none).
+  if (!salvarCP2()) {
+    e.ArquivoAtual = anterior;
+    return;
+  }
+  definirCaptionArquivo();
+  gravarRecentes(e.ArquivoAtual);
+}
+
+void Controle::falhaGravacao(const std::string& caminho, const common::WriteResult& r, const char* texto) {
+  s_.dialogs.message("'" + caminho + "'\r\r" + texto + "\r\r" + common::textos::motivoFalha(r), textos::kTituloAdverte,
+                     Icon::Error);
+}
+
+bool Controle::salvarCP2() {
   const QDateTime agora = QDateTime::currentDateTime();
   const QDate d = agora.date();
   const QTime t = agora.time();
@@ -340,11 +356,13 @@ void Controle::salvarCP2() {
   const Bool16 antes = e.Alterado;
   e.Alterado = kFalse;
   // The old file is replaced only once the new one is complete: a failed write keeps it.
-  if (!common::writeFileAtomic(common::pathFromUtf8(e.ArquivoAtual), dados)) {
+  if (const auto r = common::tryWriteFileAtomic(common::pathFromUtf8(e.ArquivoAtual), dados); !r) {
     e.Alterado = antes;
     e.NomeSalvarOk = kFalse;
-    s_.dialogs.message("'" + e.ArquivoAtual + "'\r\r" + textos::kFalhaGravacao, textos::kTituloAdverte, Icon::Error);
+    falhaGravacao(e.ArquivoAtual, r, textos::kFalhaGravacao);
+    return false;
   }
+  return true;
 }
 
 void Controle::nomeAbrirCP2() {
@@ -431,26 +449,26 @@ void Controle::carregarRecentes() {
 }
 
 void Controle::excluirAtalhos() {
-  common::gravarRecentesArquivo(common::findIgnoreCase(s_.pasta, "Recentes.Dat"), {});
-  carregarRecentes();
+  gravarListaRecentes({});
 }
 
-void Controle::gravarRecentes(const std::string& caminho) {
+void Controle::gravarRecentes(const std::string& caminho) { gravarListaRecentes(common::incluirRecente(e.Recentes, caminho)); }
+
+void Controle::gravarListaRecentes(const common::ListaRecentes& lista) {
+  // The write is atomic: when it fails the previous list is still whole on disk, so it is
+  // kept, and the message names the list (the board itself is not concerned).
   const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
-  if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, caminho))) {
-    std::error_code ec;
-    std::filesystem::remove(arquivo, ec);
-    carregarRecentes();
-    s_.dialogs.message(textos::kRecentesErro, textos::kTituloAdverte, Icon::Error);
-    return;
-  }
+  const auto r = common::gravarRecentesArquivo(arquivo, lista);
   carregarRecentes();
+  if (!r) falhaGravacao(common::pathToUtf8(arquivo), r, common::textos::kFalhaRecentes);
 }
 
 void Controle::lerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat")); }
 
 void Controle::gravarRecordes() {
-  common::gravarRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat"), e.Recordes);
+  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recordes.Dat");
+  if (const auto r = common::gravarRecordesArquivo(arquivo, e.Recordes); !r)
+    falhaGravacao(common::pathToUtf8(arquivo), r, textos::kFalhaGravacao);
 }
 
 void Controle::tocarSom(const std::string& nome) {

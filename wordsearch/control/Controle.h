@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Files.h"
+#include "common/Recentes.h"
 #include "common/Services.h"
 #include "wordsearch/core/Gerador.h"
 #include "wordsearch/core/Modelo.h"
@@ -111,7 +113,12 @@ class Controle {
  private:
   bool nomeCP2();
   void nomeAbrirCP2();
-  void salvarCP2();
+  bool salvarCP2();
+  // "Salvar" of an unnamed board and "Salvar como": the dialog, then the write.
+  void salvarComNovoNome();
+  void gravarListaRecentes(const common::ListaRecentes& lista);
+  // A file that could not be written: its path, what failed (texto) and why.
+  void falhaGravacao(const std::string& caminho, const common::WriteResult& r, const char* texto);
   void abrirCP2();
   void definirCaptionArquivo();
   void abrirArquivoAtualEGravar();

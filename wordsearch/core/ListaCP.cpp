@@ -1,6 +1,7 @@
 #include "wordsearch/core/ListaCP.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "common/Files.h"
@@ -46,15 +47,16 @@ std::string sobreporListaCP(std::string_view antigo, const Palavras& palavras) {
   return s;
 }
 
-bool gravarListaCP(const std::filesystem::path& arquivo, const Palavras& palavras) {
+common::WriteResult gravarListaCP(const std::filesystem::path& arquivo, const Palavras& palavras) {
   std::error_code ec;
   std::string antigo;
   if (std::filesystem::exists(arquivo, ec)) {
+    // Its tail must survive, so a list that cannot be read is not written over.
     const auto dados = common::readFile(arquivo);
-    if (!dados) return false;
+    if (!dados) return common::writeFailureFromErrno(EIO);
     antigo = *dados;
   }
-  return common::writeFileAtomic(arquivo, sobreporListaCP(antigo, palavras));
+  return common::tryWriteFileAtomic(arquivo, sobreporListaCP(antigo, palavras));
 }
 
 LeituraLista decodificarListaCP(std::string_view d) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Files.h"
+
 namespace cacapalavras {
 
 using Palavras = std::vector<std::string>;  // Windows-1252 words
@@ -22,7 +24,7 @@ std::string codificarListaCP(const Palavras& palavras);
 // Written over an existing file from its first byte without shortening it: the old tail
 // stays after the new signature, where no reader looks.
 std::string sobreporListaCP(std::string_view antigo, const Palavras& palavras);
-bool gravarListaCP(const std::filesystem::path& arquivo, const Palavras& palavras);
+common::WriteResult gravarListaCP(const std::filesystem::path& arquivo, const Palavras& palavras);
 
 enum class ErroLista { Nenhum, Ilegivel, ContagemNegativa, Truncado };
 struct LeituraLista {

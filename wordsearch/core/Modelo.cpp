@@ -97,9 +97,9 @@ LeituraTipoTela lerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, 
   return gravarTipoTela(pasta, tela, comSom) ? LeituraTipoTela::PadraoGravado : LeituraTipoTela::FalhaGravacao;
 }
 
-bool gravarTipoTela(const std::filesystem::path& pasta, TipoTela tela, Bool16 comSom) {
+common::WriteResult gravarTipoTela(const std::filesystem::path& pasta, TipoTela tela, Bool16 comSom) {
   tela.ComSom = comSom;
-  return common::writeFileAtomic(caminhoTipoTela(pasta), codificarTipoTela(tela));
+  return common::tryWriteFileAtomic(caminhoTipoTela(pasta), codificarTipoTela(tela));
 }
 
 }  // namespace cacapalavras

@@ -128,7 +128,7 @@ enum class LeituraTipoTela { Lido, PadraoGravado, FalhaGravacao };
 // LerTipoTela: reads the file, or puts the defaults in place and writes them back.
 LeituraTipoTela lerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, Bool16& comSom);
 // Written at exit with ComSom copied into the record.
-bool gravarTipoTela(const std::filesystem::path& pasta, TipoTela tela, Bool16 comSom);
+common::WriteResult gravarTipoTela(const std::filesystem::path& pasta, TipoTela tela, Bool16 comSom);
 
 // The word's cells walk from (ColunaInicio, LinhaInicio) by the step of its direction.
 inline Passo passoDe(const Entrada& p) { return kDirecoes[p.Direcao <= 8 ? p.Direcao : 0]; }

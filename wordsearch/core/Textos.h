@@ -57,8 +57,9 @@ inline constexpr const char* kFiltroAbrir =
 inline constexpr const char* kFiltroSalvar = "QZ Caça-Palavras 2.0 (*.cp2)|*.cp2";
 inline constexpr const char* kTituloAbrirDlg = "Abrir Caça-Palavras 2.0";
 inline constexpr const char* kTituloSalvarDlg = "Salvar Caça-Palavras 2.0";
-inline constexpr const char* kFalhaGravacao =
-    "Não foi possível gravar o arquivo.\r\rVerifique se o disco está cheio, ou se está protegido contra gravação !";
+// Followed by a blank line and the reason (common/TextosArquivos.h).
+inline constexpr const char* kFalhaGravacao = "Não foi possível gravar o arquivo.";
+inline constexpr const char* kFalhaExclusao = "Não foi possível excluir o arquivo.";
 
 // Main window
 inline constexpr const char* kSalvarAlteracoes = "Você deseja salvar as alterações ?";
@@ -68,8 +69,6 @@ inline constexpr const char* kTituloFechar = "Fechar";
 inline constexpr const char* kTituloSair = "Sair do Caça-Palavras 2.0";
 inline constexpr const char* kTituloAbrir = "Abrir";
 inline constexpr const char* kNaoLocalizado = "Não foi possível localizar o arquivo solicitado !";
-inline constexpr const char* kRecentesErro =
-    "Ocorreu um erro inesperado !\r\rSalve o arquivo com outro nome e reinicialize o aplicativo !";
 inline constexpr const char* kTituloSom = "Som";
 inline constexpr const char* kInformeMinutos = "Informe os minutos:";
 inline constexpr const char* kAutor = "Quiro Zembalotte";

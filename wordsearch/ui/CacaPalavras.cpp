@@ -326,7 +326,12 @@ void CacaPalavras::closeEvent(QCloseEvent* ev) {
                      static_cast<QWidget*>(criarNovo_.data()),
                      static_cast<QWidget*>(configurarTela_.data()), static_cast<QWidget*>(configurar3D_.data()),
                      static_cast<QWidget*>(configurarLinha_.data()), static_cast<QWidget*>(contrato_.data())})
-    if (w) w->close();
+    if (w && !w->close()) {
+      // The word-list editor stays open when its list could not be saved: so does the
+      // program, or the words would be lost after all.
+      ev->ignore();
+      return;
+    }
   c_.gravarConfiguracao();
   ev->accept();
 }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "common/Files.h"
+#include "common/TextosArquivos.h"
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "wordsearch/core/Textos.h"
@@ -123,7 +124,11 @@ void EditarPalavras::selecionar(int indice) {
 // ---------------------------------------------------------------------------------------
 
 void EditarPalavras::Combo1_GotFocus() {
-  SalvarArquivo();
+  salvamentoPendente_ = !SalvarArquivo();
+  if (salvamentoPendente_) {
+    listaPendente_ = Combo1->currentText();
+    return;
+  }
   if (fechando_) return;
   Command1->setEnabled(false);
   Command2->setEnabled(false);
@@ -133,6 +138,12 @@ void EditarPalavras::Combo1_GotFocus() {
 }
 
 void EditarPalavras::Combo1_LostFocus() {
+  if (salvamentoPendente_) {
+    // Its words are still unsaved: the list stays until they are saved or dropped, which
+    // the next visit to the name box (or closing the window) asks again.
+    Combo1->setEditText(listaPendente_);
+    return;
+  }
   const std::string nome = Combo1->currentText().toStdString();
   if (nome.empty()) return;
   ListaAlterada = kFalse;
@@ -242,35 +253,37 @@ void EditarPalavras::Command2_Click() {
   }
 }
 
-void EditarPalavras::falhaSalvar() {
-  c_.servicos().dialogs.message(textos::kErroInesperado, textos::kTituloSalvar, Icon::Error);
-  ListaAlterada = kFalse;
-  close();
+bool EditarPalavras::falhaSalvar(const std::string& nomeCompleto, const common::WriteResult& r, const char* texto) {
+  c_.servicos().dialogs.message(entreApostrofos(nomeCompleto) + texto + "\r\r" + common::textos::motivoFalha(r),
+                                textos::kTituloSalvar, Icon::Error);
+  return false;
 }
 
-void EditarPalavras::SalvarArquivo() {
-  if (!common::isTrue(ListaAlterada)) return;
+bool EditarPalavras::SalvarArquivo() {
+  if (!common::isTrue(ListaAlterada)) return true;
   auto& dialogs = c_.servicos().dialogs;
   const std::filesystem::path caminho = caminhoAtual();
   const std::string nomeCompleto = common::pathToUtf8(caminho);
   if (dialogs.message(entreApostrofos(nomeCompleto) + textos::kSalvarAlteracoes, textos::kTituloSalvarArquivo,
                       Icon::Question, Buttons::YesNo) != Answer::Yes)
-    return;
+    return true;
   std::error_code ec;
   if (!palavras_.empty()) {
     // Written through the atomic writer: a failed write leaves the old list whole.
-    if (!gravarListaCP(caminho, palavras_)) return falhaSalvar();
+    if (const auto r = gravarListaCP(caminho, palavras_); !r) return falhaSalvar(nomeCompleto, r, textos::kFalhaGravacao);
     CarregarCombo1();
   } else if (std::filesystem::exists(caminho, ec)) {
     if (dialogs.message(entreApostrofos(nomeCompleto) + textos::kVazioExcluido, textos::kTituloArquivoVazio,
                         Icon::Information, Buttons::OkCancel) != Answer::Ok)
-      return;
-    if (!std::filesystem::remove(caminho, ec) || ec) return falhaSalvar();
+      return true;
+    if (!std::filesystem::remove(caminho, ec) || ec)
+      return falhaSalvar(nomeCompleto, common::writeFailureFromErrno(ec ? ec.value() : ENOENT), textos::kFalhaExclusao);
     CarregarCombo1();
   } else {
     dialogs.message(entreApostrofos(nomeCompleto) + textos::kVazioImpossivel, textos::kTituloArquivoVazio,
                     Icon::Information);
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -306,10 +319,15 @@ bool EditarPalavras::eventFilter(QObject* alvo, QEvent* evento) {
 void EditarPalavras::reject() { close(); }
 
 void EditarPalavras::closeEvent(QCloseEvent* evento) {
-  // Form_Unload: the list being left may be saved.
+  // Form_Unload: the list being left may be saved. One that could not be saved keeps the
+  // window open, still changed.
   if (!fechando_) {
     fechando_ = true;
-    SalvarArquivo();
+    if (!SalvarArquivo()) {
+      fechando_ = false;
+      evento->ignore();
+      return;
+    }
   }
   evento->accept();
 }

@@ -30,7 +30,9 @@ class EditarPalavras : public QDialog {
   Bool16 ListaAlterada = kFalse;
 
   void CarregarCombo1();
-  void SalvarArquivo();
+  // False when the list could not be written (or its empty file deleted): it then stays
+  // open and changed, so that the player can make room and leave it again to save it.
+  bool SalvarArquivo();
   // The focus handlers, also reached by the real focus changes.
   void Combo1_GotFocus();
   void Combo1_LostFocus();
@@ -54,10 +56,13 @@ class EditarPalavras : public QDialog {
   void selecionar(int indice);
   int selecionada() const;
   std::filesystem::path caminhoAtual() const;
-  void falhaSalvar();
+  bool falhaSalvar(const std::string& nomeCompleto, const common::WriteResult& r, const char* texto);
   Controle& c_;
   Palavras palavras_;  // List1's words (Windows-1252), in its sorted order
   bool fechando_ = false;
+  // The list being left could not be saved: it stays open under this name.
+  bool salvamentoPendente_ = false;
+  QString listaPendente_;
 };
 
 }  // namespace cacapalavras
