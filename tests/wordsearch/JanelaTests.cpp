@@ -1,5 +1,8 @@
 // Drives the real Tramalex window with scripted dialogs, a fake clock and fake sound.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QFile>
@@ -524,6 +527,39 @@ TEST_F(TramalexJanela, FailedSaveKeepsTheOldFileAndTheBoardUnsaved) {
   EXPECT_TRUE(common::isTrue(a.e().Alterado));
   EXPECT_EQ(a.dialogs.messages.back().icon, Icon::Error);
   EXPECT_EQ(common::readFile(arquivo), antes);
+}
+
+TEST_F(TramalexJanela, FailedSaveUnderANewNameKeepsCaptionAndRecentList) {
+  Ambiente a;
+  a.gerar();
+  const auto titulo = a.janela->windowTitle();
+  a.dialogs.files.push_back(a.dir.file("novo.cp2"));
+  common::simulateWriteFailure(ENOSPC);
+  a.janela->menuSalvar->trigger();
+  common::simulateWriteFailure(0);
+  EXPECT_EQ(a.dialogs.messages.back().text, "'" + a.dir.file("novo.cp2") +
+                                                "'\r\rNão foi possível gravar o arquivo.\r\rNão há espaço suficiente no "
+                                                "disco. Libere espaço e tente novamente.");
+  EXPECT_EQ(a.janela->windowTitle(), titulo);
+  EXPECT_EQ(a.e().ArquivoAtual, "");
+  EXPECT_EQ(a.e().Recentes, common::ListaRecentes{});
+
+  // The board saved, but the recent list cannot be rewritten: the list is kept and the
+  // message names it, not the board.
+  const std::string recentes = a.dir.file("Recentes.Dat");
+  ::chmod(recentes.c_str(), 0444);
+  a.dialogs.messages.clear();
+  a.dialogs.files.push_back(a.dir.file("novo.cp2"));
+  a.janela->menuSalvarComo->trigger();
+  EXPECT_TRUE(common::readFile(a.dir.file("novo.cp2")));
+  EXPECT_EQ(a.janela->windowTitle().toStdString(), "Caça-Palavras 2.0 [" + a.dir.file("novo.cp2") + "]");
+  ASSERT_EQ(a.dialogs.messages.size(), 1u);
+  EXPECT_EQ(a.dialogs.messages[0].text,
+            "'" + recentes +
+                "'\r\rNão foi possível atualizar a lista de arquivos recentes; a lista anterior foi mantida.\r\r"
+                "O arquivo está protegido contra gravação (somente leitura).");
+  EXPECT_EQ(*common::readFile(recentes), "\r\n\r\n");
+  EXPECT_EQ(a.e().Recentes, common::ListaRecentes{});
 }
 
 TEST_F(TramalexJanela, TheTenSoundsAreResourcesOfTheProgram) {
