@@ -9,6 +9,8 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
   qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils
   imagemagick poppler-utils xclip pulseaudio libxcb1-dev)
+# Test only: the spelling check of the shipped words and clues (pt-BR dictionary and library).
+PACKAGES+=(hunspell-pt-br libhunspell-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
