@@ -234,6 +234,20 @@ TEST_F(OrtografiaTest, VerificacaoRecusaErrosEAceitaAsFormasCertas) {
   }
 }
 
+// The allow-lists hold proper names only: one word each, with a capital initial. A common
+// word missing from the dictionary must be replaced in the source, not allowed here.
+TEST(OrtografiaNomes, ListasDeNomesTemSoNomesProprios) {
+  for (const char* arquivo : {QZ_NOMES_PROPRIOS_LISTAS, QZ_NOMES_PROPRIOS_BANCO}) {
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+    for (const auto& nome : lerNomes(arquivo)) {
+      const auto inicial = static_cast<unsigned char>(nome[0]);
+      EXPECT_TRUE(palavrasDoTexto(nome) == std::vector<std::string>{nome} && letra(inicial) &&
+                  common::upperCp1252(inicial) == inicial)
+          << arquivo << ": \"" << utf8(nome) << "\"";
+    }
+  }
+}
+
 TEST(OrtografiaDivisao, TextoLivreViraPalavrasDoDicionario) {
   struct Caso {
     const char* texto;
