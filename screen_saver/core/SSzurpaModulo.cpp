@@ -254,7 +254,11 @@ Comando linhaDoHospede(const std::vector<std::string>& args, std::string_view xs
       if (!n) ignorar(v);
       else if (nome == "-velocidade") c.opcoes.Velocidade = static_cast<std::int16_t>(*n);
       else if (nome == "-quantidade") c.opcoes.Quantidade = static_cast<std::uint8_t>(*n);
-      else c.opcoes.Forma = static_cast<std::uint8_t>(*n);
+      else {
+        // One shape named: not the changing shapes.
+        c.opcoes.Forma = static_cast<std::uint8_t>(*n);
+        c.opcoes.MultiplasFormas = common::kFalse;
+      }
     } else if (nome == "-cor") {
       const std::string v = proximo();
       if (const auto cor = corRgb(v)) c.opcoes.CorForma = *cor;

@@ -91,7 +91,7 @@ bool linhaDeHospede(std::string_view linhaBruta, std::string_view xscreensaverWi
 // Dispatch on an already normalized line. A daemon line is read option by option:
 // "--root" (the window of XSCREENSAVER_WINDOW, else the root window), "--window-id N"
 // (which wins over --root), and the settings: --velocidade N (1-99), --quantidade N (1-50),
-// --forma N (0-6), --multiplas-formas, --cor RRGGBB, --multiplas-cores, --limpar,
+// --forma N (0-6, also turns multiple shapes off), --multiplas-formas, --cor RRGGBB, --multiplas-cores, --limpar,
 // --nao-limpar (also with one dash, or with "=" before the value). Otherwise only the first
 // two characters decide.
 Comando interpretarLinha(const std::string& linha, std::string_view xscreensaverWindow = {});

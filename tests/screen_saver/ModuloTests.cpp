@@ -218,10 +218,12 @@ TEST(LinhaDeComando, OpcoesDoHospedeSubstituemOArquivo) {
   EXPECT_EQ(cfg, esperado);
 
   // Options not given leave the file's values; the last one given wins.
-  c = interpretarLinha("--root --cor 0x00ff00 --multiplas-cores --nao-limpar");
+  c = interpretarLinha("--root --cor 0x00ff00 --multiplas-cores --nao-limpar --multiplas-formas --forma 2");
   cfg = esperado;
   aplicar(c.opcoes, cfg);
   EXPECT_EQ(cfg.CorForma, -1);
+  EXPECT_EQ(cfg.Forma, 2);
+  EXPECT_EQ(cfg.MultiplasFormas, common::kFalse);
   EXPECT_EQ(cfg.LimparAoIniciar, common::kFalse);
   EXPECT_EQ(cfg.Velocidade, 40);
 
