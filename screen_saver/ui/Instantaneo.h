@@ -21,6 +21,15 @@ struct Foto {
 // start at 0 as well).
 QImage dasTelas(QScreen* tela, QRect area);
 
+// Starts reading the root window of every X screen on a thread of its own, so that the
+// snapshot of "/s" is taken while the rest of the program starts (before any of its windows
+// exists). Call once, before the application object.
+void anteciparTelas();
+// The part `area` of desktop number `desktop` (in the order of QGuiApplication's screens, one
+// desktop per X screen) as read by anteciparTelas, waiting for it; a null image when it was
+// not started or could not read that screen.
+QImage telaAntecipada(int desktop, QRect area);
+
 // Under a screen-saver daemon: the screenshot the daemon took before it blanked, stored on
 // its window `janela` (of size `tamanho`) in the property _SCREENSAVER_SCREENSHOT. A window
 // on the root window (one per monitor) gets the part of the screenshot under it (all of it

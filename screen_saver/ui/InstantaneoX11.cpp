@@ -4,8 +4,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "screen_saver/ui/ConexaoX11.h"
 
@@ -56,11 +59,48 @@ QImage lerPixels(xcb_connection_t* c, xcb_drawable_t d, QRect r) {
   if (!img || (img->depth != 24 && img->depth != 32)) return {};
   const int bytes = xcb_get_image_data_length(img.get());
   if (bytes < r.width() * r.height() * 4) return {};
-  const QImage vista(xcb_get_image_data(img.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32);
-  return vista.copy();
+  // The image keeps the reply's buffer: a screen's worth of pixels is not copied again.
+  auto* dados = xcb_get_image_data(img.get());
+  return QImage(dados, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, &std::free, img.release());
+}
+
+// The X screens in the order Qt lists their desktops: the default screen first, then the
+// others in their order.
+std::future<std::vector<QImage>>& antecipadas() {
+  static std::future<std::vector<QImage>> f;
+  return f;
 }
 
 }  // namespace
+
+void anteciparTelas() {
+  antecipadas() = std::async(std::launch::async, [] {
+    std::vector<QImage> telas;
+    // A connection of its own: this runs beside Qt's start-up.
+    int padrao = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &padrao);
+    if (!xcb_connection_has_error(c)) {
+      int n = 0;
+      for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it), ++n) {
+        QImage img = lerPixels(c, it.data->root, QRect(0, 0, it.data->width_in_pixels, it.data->height_in_pixels));
+        telas.insert(n == padrao ? telas.begin() : telas.end(), std::move(img));
+      }
+    }
+    xcb_disconnect(c);
+    return telas;
+  });
+}
+
+QImage telaAntecipada(int desktop, QRect area) {
+  static std::vector<QImage> telas;
+  if (auto& f = antecipadas(); f.valid()) telas = f.get();
+  if (desktop < 0 || desktop >= static_cast<int>(telas.size())) return {};
+  // Handed over once: the saver window then owns the only reference and draws on it in place.
+  QImage tela = std::exchange(telas[static_cast<std::size_t>(desktop)], QImage());
+  if (tela.isNull() || !tela.rect().contains(area)) return {};
+  if (area == tela.rect()) return tela;
+  return tela.copy(area);
+}
 
 Foto doHospede(std::uint32_t janela, QSize tamanho) {
   xcb_connection_t* c = plataforma::conexaoX11();

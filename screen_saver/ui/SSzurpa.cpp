@@ -42,9 +42,11 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
     QApplication::setOverrideCursor(Qt::BlankCursor);
     cursorOculto_ = true;
   }
-  tela_ = QImage(area_.size(), QImage::Format_RGB32);
-  tela_.fill(Qt::black);
   if (!common::isTrue(cfg_.LimparAoIniciar)) Capturar();
+  if (tela_.size() != area_.size()) {
+    tela_ = QImage(area_.size(), QImage::Format_RGB32);
+    tela_.fill(Qt::black);
+  }
   colorida_ = QImage(mascaras_.size(), QImage::Format_RGB32);
   colorida_.fill(Qt::black);
   colorir();
@@ -71,9 +73,15 @@ void SSzurpa::Capturar() {
   // The window is not shown yet, so the snapshot never holds the saver itself; pending
   // events run first so that whatever just closed (the start-up question) is repainted.
   QCoreApplication::processEvents();
-  const instantaneo::Foto f = fotografar(area_.size());
+  instantaneo::Foto f = fotografar(area_.size());
   fotoEscalada_ = f.escalada;
   if (f.imagem.isNull()) return;
+  if (f.imagem.size() == area_.size() && f.imagem.format() == QImage::Format_RGB32) {
+    tela_ = std::move(f.imagem);  // a screen's worth of pixels, taken as it is
+    return;
+  }
+  tela_ = QImage(area_.size(), QImage::Format_RGB32);
+  tela_.fill(Qt::black);
   QPainter p(&tela_);
   p.drawImage(0, 0, f.imagem);
 }

@@ -30,10 +30,10 @@ namespace {
 
 using namespace brelmo;
 
-std::filesystem::path executavel() {
+std::filesystem::path executavel(const char* argv0) {
   std::error_code ec;
   auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) p = std::filesystem::absolute(QCoreApplication::applicationFilePath().toStdString(), ec);
+  if (ec) p = std::filesystem::absolute(argv0, ec);
   return p;
 }
 
@@ -64,9 +64,6 @@ int main(int argc, char** argv) {
   common::prepareEnvironment();
   // Window ids, embedding and the desktop snapshot need the X11 platform.
   qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
-  common::installTranslations(app);
-  app.setWindowIcon(QPixmap::fromImage(faixaFormas().copy(0, 0, kCelula, kCelula)));
 
   // The command line as one text, as the system handed it over.
   std::string linha;
@@ -92,24 +89,28 @@ int main(int argc, char** argv) {
 
   // 3. and 4.
   const std::string PastaWindows = LocalizarWindows(pastasDeProtetores());
-  const auto exe = executavel();
+  const auto exe = executavel(argv[0]);
   const auto arquivo = caminhoConfiguracao(exe);
   Configuracao cfg;
+  const Leitura leitura = LerArquivoConfiguracao(arquivo, cfg);
+  if (leitura == Leitura::FalhaRecuperada && !hospede) return 0;
+  // The desktop of "/s" is read while the rest of the program starts. Not after the
+  // start-up question: its box would be in the picture.
+  if (leitura == Leitura::Lida && normalizarLinha(linha).starts_with("/s") && !common::isTrue(cfg.LimparAoIniciar))
+    instantaneo::anteciparTelas();
+
+  QApplication app(argc, argv);
+  common::installTranslations(app);
+  app.setWindowIcon(QPixmap::fromImage(faixaFormas().copy(0, 0, kCelula, kCelula)));
   common::QtDialogs dialogs;
-  switch (LerArquivoConfiguracao(arquivo, cfg)) {
-    case Leitura::Lida: break;
-    case Leitura::FalhaRecuperada:
-      if (!hospede) return 0;
-      avisar(textos::kAvisoConfiguracaoRefeita + arquivo.string());
-      break;
-    case Leitura::FalhaGrave:
-      if (hospede) {
-        avisar(textos::kAvisoConfiguracaoPadrao + arquivo.string());
-        break;
-      }
+  if (leitura == Leitura::FalhaRecuperada) avisar(textos::kAvisoConfiguracaoRefeita + arquivo.string());
+  if (leitura == Leitura::FalhaGrave) {
+    if (!hospede) {
       dialogs.message(std::string(textos::kErroGravarConfiguracao) + arquivo.string(), textos::kTituloProtetor,
                       common::Icon::Error, common::Buttons::Ok);
       return 1;
+    }
+    avisar(textos::kAvisoConfiguracaoPadrao + arquivo.string());
   }
 
   // 5. and 6.
@@ -125,9 +126,15 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<QWidget>> janelas;
   switch (cmd.modo) {
     case Modo::Salvar: {
-      for (QScreen* tela : umaTelaPorDesktop()) {
+      const auto desktops = umaTelaPorDesktop();
+      for (std::size_t i = 0; i < desktops.size(); ++i) {
+        QScreen* tela = desktops[i];
         const QRect area = areaDoDesktop(tela);
-        auto fonte = [tela, area](QSize t) { return instantaneo::Foto{instantaneo::dasTelas(tela, QRect(area.topLeft(), t))}; };
+        auto fonte = [tela, area, i](QSize t) {
+          const QRect r(area.topLeft(), t);
+          QImage img = instantaneo::telaAntecipada(static_cast<int>(i), r);
+          return instantaneo::Foto{img.isNull() ? instantaneo::dasTelas(tela, r) : std::move(img)};
+        };
         auto z = std::make_unique<SSzurpa>(cfg, random, clock, area, false, fonte);
         z->setScreen(tela);
         z->setGeometry(area);
