@@ -1,4 +1,4 @@
-// The daemon's settings program builds Brelmo's command line from Brelmo.xml: every line it
+// The daemon's settings program builds Brelmo's command line from brelmo.xml: every line it
 // can build must be one that Brelmo understands, with the values it means.
 #include <gtest/gtest.h>
 
