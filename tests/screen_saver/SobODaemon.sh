@@ -8,12 +8,8 @@ set -u
 brelmo=$(realpath "$1")
 capturas=${2:-}
 
-for tool in xscreensaver xscreensaver-command Xvfb xrandr xdotool import convert compare display; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool não está instalado (tools/setup.sh instala xscreensaver, x11-xserver-utils, xvfb, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/comum_x11.sh"
+requer xscreensaver xscreensaver-command Xvfb xrandr xdotool import convert compare display
 
 work=$(mktemp -d /tmp/brelmo-daemon.XXXXXX)
 chmod 755 "$work"
@@ -30,16 +26,6 @@ falha() {
   echo "--- daemon:"; tail -n 25 "$work/daemon.log" 2>/dev/null
   echo "--- lançamentos:"; cat "$work/bin/lancamentos" 2>/dev/null
   exit 1
-}
-
-# Waits until a command succeeds, polling, for at most $1 seconds.
-esperar() {
-  local limite=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -ge "$limite" ] && return 1
-    sleep 0.2
-  done
 }
 
 # The daemon refuses to run as root: then it and its hacks run as nobody.
@@ -71,13 +57,7 @@ if [ "$(id -u)" -eq 0 ]; then
   como_usuario=(setpriv --reuid=65534 --regid=65534 --clear-groups "${como_usuario[@]}")
 fi
 
-# A private X server; -ac lets the unprivileged daemon in (it listens on a local socket only).
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x480x24 -nolisten tcp -noreset -ac > "$work/xvfb.log" 2>&1 &
-xpid=$!
-exec 3>&-
-esperar 30 test -s "$work/display" || falha "o Xvfb não iniciou"
-export DISPLAY=":$(head -n1 "$work/display")"
+iniciar_xvfb -screen 0 1280x480x24 || falha "o Xvfb não iniciou"
 xrandr --setmonitor esquerdo 640/169x480/127+0+0 screen >/dev/null &&
   xrandr --setmonitor direito 640/169x480/127+640+0 none >/dev/null || falha "xrandr --setmonitor"
 
@@ -88,10 +68,7 @@ convert "$work/desktop.png" -crop 640x480+0+0 +repage "$work/desk0.png"
 convert "$work/desktop.png" -crop 640x480+640+0 +repage "$work/desk1.png"
 
 # Pixels of monitor $2 (0 left, 1 right) of screenshot $1 that differ from picture $3.
-diferentes() {
-  convert "$1" -crop "640x480+$(($2 * 640))+0" +repage "$work/metade.png"
-  compare -metric AE -fuzz 3% "$work/metade.png" "$3" null: 2>&1 | awk '{printf "%d\n", $1}'
-}
+monitor() { diferentes "$1" "640x480+$(($2 * 640))+0" "$3"; }
 foto() { import -window root "$work/$1.png" 2>/dev/null; }
 
 "${como_usuario[@]}" xscreensaver -no-splash -verbose > "$work/daemon.log" 2>&1 &
@@ -105,7 +82,7 @@ sobre_o_desktop() {
   foto tela1 || return 1
   local m d
   for m in 0 1; do
-    d=$(diferentes "$work/tela1.png" $m "$work/desk$m.png")
+    d=$(monitor "$work/tela1.png" $m "$work/desk$m.png")
     [ "$d" -gt 0 ] && [ "$d" -lt 150000 ] || return 1
   done
 }
@@ -116,8 +93,8 @@ convert "$work/antes.png" -crop 640x480+0+0 +repage "$work/antes0.png"
 convert "$work/antes.png" -crop 640x480+640+0 +repage "$work/antes1.png"
 animam() {
   foto tela2 || return 1
-  [ "$(diferentes "$work/tela2.png" 0 "$work/antes0.png")" -gt 0 ] &&
-    [ "$(diferentes "$work/tela2.png" 1 "$work/antes1.png")" -gt 0 ]
+  [ "$(monitor "$work/tela2.png" 0 "$work/antes0.png")" -gt 0 ] &&
+    [ "$(monitor "$work/tela2.png" 1 "$work/antes1.png")" -gt 0 ]
 }
 esperar 30 animam || falha "as formas não se movem nos dois monitores"
 if [ -n "$capturas" ]; then
@@ -143,8 +120,8 @@ acabou() { for p in $pids; do kill -0 "$p" 2>/dev/null && return 1; done; return
 esperar 30 acabou || falha "uma tecla não encerrou o Brelmo"
 desktop_de_volta() {
   foto tela4 || return 1
-  [ "$(diferentes "$work/tela4.png" 0 "$work/desk0.png")" -lt 100 ] &&
-    [ "$(diferentes "$work/tela4.png" 1 "$work/desk1.png")" -lt 100 ]
+  [ "$(monitor "$work/tela4.png" 0 "$work/desk0.png")" -lt 100 ] &&
+    [ "$(monitor "$work/tela4.png" 1 "$work/desk1.png")" -lt 100 ]
 }
 esperar 30 desktop_de_volta || falha "o desktop não voltou depois da tecla"
 echo "OK: dois monitores animados sobre o desktop, 2 lançamentos, encerrado por uma tecla"
