@@ -7,15 +7,7 @@ brelmo=$(realpath "$1")
 . "$(dirname "$0")/comum_x11.sh"
 requer Xvfb xdotool import convert compare display
 
-work=$(mktemp -d /tmp/brelmo-telas.XXXXXX)
-xpid="" bpid=""
-cleanup() {
-  [ -n "$bpid" ] && kill "$bpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+preparar_trabalho brelmo-telas
 falha() { echo "FALHA: $*"; cat "$work/brelmo.log" 2>/dev/null; exit 1; }
 
 iniciar_xvfb -screen 0 640x480x24 -screen 1 480x360x24 || falha "o Xvfb não iniciou"
@@ -30,7 +22,7 @@ chmod 700 "$work/rt"
 cp "$brelmo" "$work/bin/Brelmo"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/rt" \
   "$work/bin/Brelmo" /s > "$work/brelmo.log" 2>&1 &
-bpid=$!
+processo=$!
 
 # Each screen shows its own desktop with shapes on it (the other screen's picture pasted
 # over it, or a screen left alone, fails).
@@ -45,6 +37,6 @@ sobre_o_desktop() {
 esperar 60 sobre_o_desktop || falha "as duas telas não mostram formas sobre o próprio desktop"
 
 xdotool key space
-esperar 30 eval '! kill -0 $bpid 2>/dev/null' || falha "uma tecla não encerrou o Brelmo"
-bpid=""
+esperar 30 eval '! kill -0 $processo 2>/dev/null' || falha "uma tecla não encerrou o Brelmo"
+processo=""
 echo "OK: uma janela por tela X, cada uma sobre o seu desktop; uma tecla encerrou"

@@ -11,16 +11,8 @@ capturas=${2:-}
 . "$(dirname "$0")/comum_x11.sh"
 requer xscreensaver xscreensaver-command Xvfb xrandr xdotool import convert compare display
 
-work=$(mktemp -d /tmp/brelmo-daemon.XXXXXX)
+preparar_trabalho brelmo-daemon
 chmod 755 "$work"
-xpid="" dpid=""
-cleanup() {
-  [ -n "$dpid" ] && kill "$dpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 falha() {
   echo "FALHA: $*"
   echo "--- daemon:"; tail -n 25 "$work/daemon.log" 2>/dev/null
@@ -72,7 +64,7 @@ monitor() { diferentes "$1" "640x480+$(($2 * 640))+0" "$3"; }
 foto() { import -window root "$work/$1.png" 2>/dev/null; }
 
 "${como_usuario[@]}" xscreensaver -no-splash -verbose > "$work/daemon.log" 2>&1 &
-dpid=$!
+processo=$!
 esperar 30 "${como_usuario[@]}" xscreensaver-command -time >/dev/null 2>&1 || falha "o daemon não respondeu"
 "${como_usuario[@]}" xscreensaver-command -activate >/dev/null 2>&1 || falha "xscreensaver-command -activate"
 

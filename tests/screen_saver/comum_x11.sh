@@ -11,6 +11,20 @@ requer() {
   done
 }
 
+# A private work folder, removed on exit together with what the test started: the process
+# in $processo (the program or the daemon), then the X server.
+preparar_trabalho() {
+  work=$(mktemp -d "/tmp/$1.XXXXXX")
+  xpid="" processo=""
+  trap limpar EXIT
+}
+limpar() {
+  [ -n "$processo" ] && kill "$processo" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
 # Waits until a command succeeds, polling, for at most $1 seconds.
 esperar() {
   local limite=$(($(date +%s) + $1))
