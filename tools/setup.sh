@@ -11,6 +11,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
   imagemagick poppler-utils xclip pulseaudio libxcb1-dev)
 # Test only: the spelling check of the shipped words and clues (pt-BR dictionary and library).
 PACKAGES+=(hunspell-pt-br libhunspell-dev)
+# Test only: the screen saver's end-to-end test runs Brelmo under the real Debian screen-saver daemon.
+PACKAGES+=(xscreensaver)
+# Test only: xrandr, for the two monitors of that test.
+PACKAGES+=(x11-xserver-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
