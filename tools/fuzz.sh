@@ -7,7 +7,8 @@
 #
 # Each run starts from the kept corpus fuzz/corpus/<target> and writes what it finds to
 # build-fuzz/corpus/<target>; a crash leaves its input in build-fuzz/crash/<target>/ and
-# stops the script. FUZZ_MERGE=1 then folds the new interesting inputs into the kept
+# stops the script. Inputs stay under FUZZ_MAX_LEN bytes (16 KiB: a database of 128 records, a
+# saved game twice over). FUZZ_MERGE=1 then folds the new interesting inputs into the kept
 # corpus (libFuzzer's -merge keeps only inputs that add coverage), which the replay test
 # of ./test.sh runs with any compiler. The last line of each log gives the number of runs.
 set -euo pipefail
@@ -44,7 +45,7 @@ for t in "${TARGETS[@]}"; do
   mkdir -p "$BUILD/corpus/$t" "$BUILD/crash/$t"
   echo "== $t: ${SECONDS_PER_TARGET} s"
   "$BUILD/fuzz/fuzz_$t" -max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 -rss_limit_mb=2048 \
-    -timeout=10 -artifact_prefix="$BUILD/crash/$t/" "$BUILD/corpus/$t" "$ROOT/fuzz/corpus/$t" \
+    -timeout=10 -max_len="${FUZZ_MAX_LEN:-16384}" -artifact_prefix="$BUILD/crash/$t/" "$BUILD/corpus/$t" "$ROOT/fuzz/corpus/$t" \
     >"$BUILD/logs/$t.log" 2>&1 || { tail -40 "$BUILD/logs/$t.log"; exit 1; }
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$BUILD/logs/$t.log" | tr '\n' ' '
   echo
