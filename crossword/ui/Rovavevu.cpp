@@ -238,7 +238,9 @@ void Rovavevu::atualizarRecentes() {
     const bool visivel = !r[i].empty();
     recente_[i]->setVisible(visivel);
     if (visivel) {
-      recente_[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(common::nomeDoArquivo(r[i]))));
+      // An "&" of the file name is shown as itself, not taken as the item's access key.
+      const QString nome = QString::fromStdString(common::nomeDoArquivo(r[i])).replace(QChar('&'), QStringLiteral("&&"));
+      recente_[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(nome));
       algum = true;
     }
   }

@@ -127,8 +127,9 @@ TEST(GravacaoAtomica, KillDuringTheWriteKeepsTheOldFileAndLeavesNothingBehind) {
   escrever(arquivo, "antigo");
   for (int i = 0; i < 3; ++i) {
     const int fim = testing_support::emProcessoFilho([&] {
-      const rlimit limite{4096, 4096};
+      const rlimit limite{4096, 4096}, semCore{0, 0};
       ::setrlimit(RLIMIT_FSIZE, &limite);
+      ::setrlimit(RLIMIT_CORE, &semCore);  // the kill must not leave a core file either
       ::signal(SIGXFSZ, SIG_DFL);
       return writeFileAtomic(arquivo, std::string(1 << 20, 'n')) ? 0 : 1;
     });

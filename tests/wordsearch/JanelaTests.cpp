@@ -462,12 +462,12 @@ TEST_F(TramalexJanela, RecentItemsMoveToTheTopAndVanishedFilesAreReported) {
   a.gerar();
   std::vector<std::string> nomes;
   for (int i = 1; i <= 4; ++i) {
-    nomes.push_back(a.dir.file("j" + std::to_string(i) + ".cp2"));
+    nomes.push_back(a.dir.file("j" + std::string(i == 1 ? "&" : "") + std::to_string(i) + ".cp2"));
     a.dialogs.files.push_back(nomes.back());
     a.janela->menuSalvarComo->trigger();
   }
   EXPECT_EQ(a.e().Recentes[3], nomes[0]);
-  EXPECT_EQ(a.janela->menuRecente[3]->text().toStdString(), "&4 j1.cp2");
+  EXPECT_EQ(a.janela->menuRecente[3]->text().toStdString(), "&4 j&&1.cp2");  // the name's "&" is no access key
   a.janela->menuRecente[3]->trigger();
   EXPECT_EQ(a.e().Recentes, (common::ListaRecentes{nomes[0], nomes[3], nomes[2], nomes[1]}));
   fs::remove(nomes[2]);

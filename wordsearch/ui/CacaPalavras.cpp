@@ -234,7 +234,8 @@ void CacaPalavras::atualizarRecentes() {
     a->setVisible(!caminho.empty());
     if (!caminho.empty()) {
       algum = true;
-      a->setText(QString("&%1 %2").arg(n + 1).arg(q(common::nomeDoArquivo(caminho))));
+      // An "&" of the file name is shown as itself, not taken as the item's access key.
+      a->setText(QString("&%1 %2").arg(n + 1).arg(q(common::nomeDoArquivo(caminho)).replace(QChar('&'), QStringLiteral("&&"))));
     }
   }
   separador1->setVisible(algum);
