@@ -16,7 +16,7 @@ namespace {
 
 using rovavevu::RegistroPalavra;
 
-constexpr std::size_t kMinimoEntradas = 600;
+constexpr std::size_t kMinimoEntradas = 2500;
 
 std::string utf8(std::string_view cp1252) { return common::cp1252ToUtf8(cp1252); }
 std::string cp(std::string_view texto) { return common::utf8ToCp1252(texto); }
@@ -105,6 +105,62 @@ TEST(ConteudoPalavras, CadaEntradaDaFonteChegaInteira) {
     EXPECT_EQ(common::trimSpaces(it->DicaMedia), campos[2]) << utf8(campos[0]);
     EXPECT_EQ(common::trimSpaces(it->DicaDificil), campos[3]) << utf8(campos[0]);
   }
+}
+
+// The words of a text (Windows-1252): runs of letters, accented ones included.
+std::set<std::string> palavrasDoTexto(std::string_view texto) {
+  std::set<std::string> out;
+  std::string atual;
+  for (unsigned char c : std::string(texto) + " ") {
+    const bool letra = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c != 215 && c != 247);
+    if (letra) {
+      atual += static_cast<char>(c);
+    } else if (!atual.empty()) {
+      out.insert(atual);
+      atual.clear();
+    }
+  }
+  return out;
+}
+
+// The allow-list of proper names beside the source feeds the spelling check, so it may hold
+// only names: one capitalised word a line, each once, each used by some clue. First fault,
+// as "linha N (NOME): motivo"; empty when the list holds.
+std::string primeiroProblemaNomes(std::string_view lista, const std::set<std::string>& palavrasDasDicas) {
+  std::set<std::string> vistos;
+  const auto linhas = common::splitLines(std::string(lista));
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    if (linhas[i].empty() || linhas[i][0] == '#') continue;
+    const std::string nome = cp(linhas[i]);
+    auto problema = [&](const std::string& motivo) {
+      return "linha " + std::to_string(i + 1) + " (" + linhas[i] + "): " + motivo;
+    };
+    if (palavrasDoTexto(nome) != std::set<std::string>{nome}) return problema("não é uma palavra só");
+    if (common::upperCp1252(nome.substr(0, 1)) != nome.substr(0, 1)) return problema("não começa com maiúscula");
+    if (!vistos.insert(nome).second) return problema("repetido");
+    if (!palavrasDasDicas.contains(nome)) return problema("nenhuma dica o usa");
+  }
+  return {};
+}
+
+TEST(ConteudoPalavras, NomesPropriosSaoUsadosNasDicas) {
+  const auto lista = common::readFile(QZ_NOMES_PROPRIOS_TXT);
+  ASSERT_TRUE(lista.has_value()) << QZ_NOMES_PROPRIOS_TXT;
+  std::set<std::string> palavras;
+  for (const auto& r : rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu())))
+    for (const std::string* dica : {&r.DicaFacil, &r.DicaMedia, &r.DicaDificil}) palavras.merge(palavrasDoTexto(*dica));
+  ASSERT_FALSE(palavras.empty());
+  EXPECT_EQ(primeiroProblemaNomes(*lista, palavras), "");
+
+  const std::set<std::string> dicas{cp("Pelé"), "Santos", "Tom"};
+  EXPECT_EQ(primeiroProblemaNomes("# nomes\nPelé\nSantos\n", dicas), "");
+  const std::pair<const char*, const char*> casos[] = {
+      {"Pelé\nsantos\n", "linha 2 (santos): não começa com maiúscula"},
+      {"Pelé\nPelé\n", "linha 2 (Pelé): repetido"},
+      {"Tom Jobim\n", "linha 1 (Tom Jobim): não é uma palavra só"},
+      {"Pelé\nGarrincha\n", "linha 2 (Garrincha): nenhuma dica o usa"},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(primeiroProblemaNomes(texto, dicas), esperado) << texto;
 }
 
 RegistroPalavra registro(std::string_view palavra, std::string_view facil, std::string_view media,
