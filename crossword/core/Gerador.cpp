@@ -129,8 +129,17 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     return std::nullopt;
   };
 
+  // Words are converted when first drawn: a crossword draws a few dozen records, and
+  // converting the whole database on every attempt grew with its size.
   std::vector<std::string> palavras(fonte.size() + 1);
-  for (int i = 1; i <= total; ++i) palavras[i] = palavraDoRegistro(fonte[i - 1]);
+  std::vector<char> convertida(fonte.size() + 1, 0);
+  auto palavra = [&](int k) -> const std::string& {
+    if (!convertida[k]) {
+      palavras[k] = palavraDoRegistro(fonte[k - 1]);
+      convertida[k] = 1;
+    }
+    return palavras[k];
+  };
   // Records that already failed on the current grid: the scans are deterministic.
   std::vector<char> falhou(fonte.size() + 1, 0);
   int falhas = 0;
@@ -142,7 +151,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
   for (;;) {
     const int k = drawInRange(s.random, total);
     contaSorteio();
-    const auto& w = palavras[k];
+    const auto& w = palavra(k);
     const int l = static_cast<int>(w.size());
     if (primeiraCabe(l)) {
       usado[1] = k;
@@ -182,7 +191,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       // The grid has not changed since this record failed: it would fail again, and a
       // failing scan draws no random numbers, so skipping it changes nothing but time.
       if (falhou[k]) continue;
-      const auto& w = palavras[k];
+      const auto& w = palavra(k);
       copiarDicas(e, n, fonte[k - 1]);
       if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
