@@ -94,7 +94,16 @@ void colocarPalavra(Estado& e, int n) {
   }
 }
 
+FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros(std::move(r)), palavras(registros.size() + 1) {
+  for (std::size_t k = 1; k <= registros.size(); ++k) palavras[k] = palavraDoRegistro(registros[k - 1]);
+}
+
 ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& fonte, ServicosGeracao s,
+                                 EstatisticaGeracao* estatistica) {
+  return tentarCruzada(e, FonteGeracao(fonte), s, estatistica);
+}
+
+ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosGeracao s,
                                  EstatisticaGeracao* estatistica) {
   const int total = static_cast<int>(fonte.size());
   if (total < kPalavras) return ResultadoTentativa::Reiniciar;
@@ -129,17 +138,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     return std::nullopt;
   };
 
-  // Words are converted when first drawn: a crossword draws a few dozen records, and
-  // converting the whole database on every attempt grew with its size.
-  std::vector<std::string> palavras(fonte.size() + 1);
-  std::vector<char> convertida(fonte.size() + 1, 0);
-  auto palavra = [&](int k) -> const std::string& {
-    if (!convertida[k]) {
-      palavras[k] = palavraDoRegistro(fonte[k - 1]);
-      convertida[k] = 1;
-    }
-    return palavras[k];
-  };
+  const std::vector<std::string>& palavras = fonte.palavras;
   // Records that already failed on the current grid: the scans are deterministic.
   std::vector<char> falhou(fonte.size() + 1, 0);
   int falhas = 0;
@@ -151,11 +150,11 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
   for (;;) {
     const int k = drawInRange(s.random, total);
     contaSorteio();
-    const auto& w = palavra(k);
+    const auto& w = palavras[k];
     const int l = static_cast<int>(w.size());
     if (primeiraCabe(l)) {
       usado[1] = k;
-      copiarDicas(e, 1, fonte[k - 1]);
+      copiarDicas(e, 1, fonte.registros[k - 1]);
       e.Coluna[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 17 - l, 3));
       e.Linha[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 20 - l, 3));
       const auto segundo = static_cast<long long>(common::roundHalfEven(s.clock.now()));
@@ -191,8 +190,8 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       // The grid has not changed since this record failed: it would fail again, and a
       // failing scan draws no random numbers, so skipping it changes nothing but time.
       if (falhou[k]) continue;
-      const auto& w = palavra(k);
-      copiarDicas(e, n, fonte[k - 1]);
+      const auto& w = palavras[k];
+      copiarDicas(e, n, fonte.registros[k - 1]);
       if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);

@@ -3,6 +3,7 @@
 // at the first offending entry and names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -107,60 +108,62 @@ TEST(ConteudoPalavras, CadaEntradaDaFonteChegaInteira) {
   }
 }
 
-// The words of a text (Windows-1252): runs of letters, accented ones included.
-std::set<std::string> palavrasDoTexto(std::string_view texto) {
-  std::set<std::string> out;
-  std::string atual;
-  for (unsigned char c : std::string(texto) + " ") {
-    const bool letra = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c != 215 && c != 247);
-    if (letra) {
-      atual += static_cast<char>(c);
-    } else if (!atual.empty()) {
-      out.insert(atual);
-      atual.clear();
-    }
+// Whether a clue (Windows-1252) holds the name as a whole word: neither a letter, a digit,
+// a hyphen nor an apostrophe touches it ("Rá-Tim-Bum" is one name, "Bum" alone is not).
+bool dicaUsaNome(std::string_view dica, std::string_view nome) {
+  auto junta = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '\'' ||
+           (c >= 192 && c != 215 && c != 247);
+  };
+  for (auto p = dica.find(nome); p != std::string_view::npos; p = dica.find(nome, p + 1)) {
+    const bool antes = p > 0 && junta(static_cast<unsigned char>(dica[p - 1]));
+    const auto fim = p + nome.size();
+    const bool depois = fim < dica.size() && junta(static_cast<unsigned char>(dica[fim]));
+    if (!antes && !depois) return true;
   }
-  return out;
+  return false;
 }
 
-// The allow-list of proper names beside the source feeds the spelling check, so it may hold
-// only names: one capitalised word a line, each once, each used by some clue. First fault,
-// as "linha N (NOME): motivo"; empty when the list holds.
-std::string primeiroProblemaNomes(std::string_view lista, const std::set<std::string>& palavrasDasDicas) {
+// The allow-list of proper names beside the source lets the spelling check accept a word
+// without the dictionary, so a name that no clue uses any more (the clue was rewritten) must
+// leave it, or it would let that spelling through unseen. First fault, as
+// "linha N (NOME): motivo"; empty when the list holds. (That each line is one capitalised
+// word is the spelling test's check.)
+std::string primeiroProblemaNomes(std::string_view lista, const std::vector<std::string>& dicas) {
   std::set<std::string> vistos;
   const auto linhas = common::splitLines(std::string(lista));
   for (std::size_t i = 0; i < linhas.size(); ++i) {
-    if (linhas[i].empty() || linhas[i][0] == '#') continue;
-    const std::string nome = cp(linhas[i]);
+    const std::string nome = cp(common::trimSpaces(linhas[i]));
+    if (nome.empty() || nome[0] == '#') continue;
     auto problema = [&](const std::string& motivo) {
-      return "linha " + std::to_string(i + 1) + " (" + linhas[i] + "): " + motivo;
+      return "linha " + std::to_string(i + 1) + " (" + utf8(nome) + "): " + motivo;
     };
-    if (palavrasDoTexto(nome) != std::set<std::string>{nome}) return problema("não é uma palavra só");
-    if (common::upperCp1252(nome.substr(0, 1)) != nome.substr(0, 1)) return problema("não começa com maiúscula");
     if (!vistos.insert(nome).second) return problema("repetido");
-    if (!palavrasDasDicas.contains(nome)) return problema("nenhuma dica o usa");
+    if (std::none_of(dicas.begin(), dicas.end(), [&](const std::string& d) { return dicaUsaNome(d, nome); }))
+      return problema("nenhuma dica o usa");
   }
   return {};
 }
 
-TEST(ConteudoPalavras, NomesPropriosSaoUsadosNasDicas) {
+TEST(ConteudoPalavras, NomesPermitidosSaoUsadosNasDicas) {
   const auto lista = common::readFile(QZ_NOMES_PROPRIOS_TXT);
   ASSERT_TRUE(lista.has_value()) << QZ_NOMES_PROPRIOS_TXT;
-  std::set<std::string> palavras;
+  std::vector<std::string> dicas;
   for (const auto& r : rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu())))
-    for (const std::string* dica : {&r.DicaFacil, &r.DicaMedia, &r.DicaDificil}) palavras.merge(palavrasDoTexto(*dica));
-  ASSERT_FALSE(palavras.empty());
-  EXPECT_EQ(primeiroProblemaNomes(*lista, palavras), "");
+    for (const std::string* d : {&r.DicaFacil, &r.DicaMedia, &r.DicaDificil}) dicas.push_back(*d);
+  ASSERT_FALSE(dicas.empty());
+  EXPECT_EQ(primeiroProblemaNomes(*lista, dicas), "");
 
-  const std::set<std::string> dicas{cp("Pelé"), "Santos", "Tom"};
-  EXPECT_EQ(primeiroProblemaNomes("# nomes\nPelé\nSantos\n", dicas), "");
+  const std::vector<std::string> exemplo{cp("Rei do futebol: Pelé"), cp("Castelo Rá-Tim-Bum, da TV"),
+                                         "Tom e Vinicius"};
+  EXPECT_EQ(primeiroProblemaNomes("# nomes\n\nPelé\nRá-Tim-Bum\nVinicius\n", exemplo), "");
   const std::pair<const char*, const char*> casos[] = {
-      {"Pelé\nsantos\n", "linha 2 (santos): não começa com maiúscula"},
       {"Pelé\nPelé\n", "linha 2 (Pelé): repetido"},
-      {"Tom Jobim\n", "linha 1 (Tom Jobim): não é uma palavra só"},
       {"Pelé\nGarrincha\n", "linha 2 (Garrincha): nenhuma dica o usa"},
+      {"Bum\n", "linha 1 (Bum): nenhuma dica o usa"},     // only a piece of a hyphenated name
+      {"Vini\n", "linha 1 (Vini): nenhuma dica o usa"},   // only the start of a word
   };
-  for (const auto& [texto, esperado] : casos) EXPECT_EQ(primeiroProblemaNomes(texto, dicas), esperado) << texto;
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(primeiroProblemaNomes(texto, exemplo), esperado) << texto;
 }
 
 RegistroPalavra registro(std::string_view palavra, std::string_view facil, std::string_view media,

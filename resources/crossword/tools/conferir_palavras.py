@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Confere palavras.txt enquanto se escreve: campos, bytes, caracteres, repetições,
 dica que entrega a resposta e, se o programa hunspell existir, a ortografia pt-BR
-(com a lista de nomes próprios ao lado da fonte). Uso:
+(com a lista de nomes próprios ao lado da fonte; a palavra composta por hífen
+sai em partes aqui, mas o teste de ortografia a confere inteira). Uso:
 
     resources/crossword/tools/conferir_palavras.py [palavras.txt] [--mistura]
 
