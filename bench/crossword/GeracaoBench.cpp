@@ -115,8 +115,8 @@ Medida medirPeloArquivo(const std::filesystem::path& arquivo, int sementes, bool
   });
 }
 
-// A database of n records grown from the shipped one: record i is shipped record i mod 667
-// with its letters rotated by i / 667 places, so the letters keep their frequencies.
+// A database of n records grown from the shipped one of m records: record i is shipped record
+// i mod m with its letters rotated by i / m places, so the letters keep their frequencies.
 std::filesystem::path bancoGrande(const std::vector<RegistroPalavra>& enviado, std::size_t n) {
   std::vector<RegistroPalavra> registros;
   registros.reserve(n);
@@ -137,7 +137,7 @@ void BM_GeracaoPeloArquivo(benchmark::State& state) {
     state.SkipWithError("Palavras.Dat não encontrado");
     return;
   }
-  const auto registros = static_cast<std::size_t>(state.range(0));
+  const auto registros = state.range(0) == 0 ? enviado.size() : static_cast<std::size_t>(state.range(0));
   const bool releitura = state.range(1) != 0;
   const auto arquivo = registros == enviado.size() ? std::filesystem::path(QZ_PALAVRAS_DAT) : bancoGrande(enviado, registros);
   const int sementes = registros > 5000 ? 300 : 1000;
@@ -150,11 +150,11 @@ void BM_GeracaoPeloArquivo(benchmark::State& state) {
   }
   if (arquivo != std::filesystem::path(QZ_PALAVRAS_DAT)) std::filesystem::remove(arquivo);
 }
-// Arguments: records (667 is the shipped file), and 1 to read the file at every attempt.
+// Arguments: records (0 for the shipped file as it is), and 1 to read the file at every attempt.
 BENCHMARK(BM_GeracaoPeloArquivo)
     ->ArgNames({"registros", "releitura"})
-    ->Args({667, 0})
-    ->Args({667, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Args({20000, 0})
     ->Args({20000, 1})
     ->Iterations(1)
