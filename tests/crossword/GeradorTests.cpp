@@ -285,6 +285,9 @@ TEST(Gerador, FirstWordLiesBetweenColumnThreeAndTwentyMinusItsLength) {
       EXPECT_EQ(g.estado.Coluna[1], r == 0.0f ? 3 : 20 - L);
       EXPECT_EQ(g.estado.Linha[1], r == 0.0f ? 3 : 23 - L);
     }
+  }
+}
+
 // A database kept as its bytes, its records decoded as they are drawn, gives the very
 // crosswords the decoded records give, restarts included; a last record cut short reads
 // as it does in the editor, padded with spaces.
