@@ -65,6 +65,31 @@ Candidatos varrerVertical(const Estado& e, const std::string& w) {
   return c;
 }
 
+CelulasComLetra::CelulasComLetra(const Estado& e) : e_(e) {
+  for (int x = 1; x <= kColunasGrade; ++x)
+    for (int y = 1; y <= kLinhasGrade; ++y)
+      if (e.Grade[x][y] > kPalavras) porCodigo_[e.Grade[x][y]].push_back({x, y});
+}
+
+// Every candidate of either scan crosses a letter already placed, so its start is that
+// letter's cell moved back by the letter's place in the word; only those starts are
+// tested, with the scans' own bounds and rules.
+bool CelulasComLetra::haCandidato(const std::string& w) const {
+  const int l = static_cast<int>(w.size());
+  for (int i = 0; i < l; ++i)
+    for (const auto& [x, y] : porCodigo_[static_cast<std::uint8_t>(w[static_cast<std::size_t>(i)])]) {
+      const int xa = x - i;
+      if (y >= 2 && y <= 25 && xa >= 2 && xa <= kColunasGrade - l && e_.Grade[xa - 1][y] == 0 &&
+          e_.Grade[xa + l][y] == 0 && casa(e_, w, xa, y, 1, 0))
+        return true;
+      const int yd = y - i;
+      if (x >= 2 && x <= 22 && yd >= 2 && yd <= kLinhasGrade - l && e_.Grade[x][yd - 1] == 0 &&
+          e_.Grade[x][yd + l] == 0 && casa(e_, w, x, yd, 0, 1))
+        return true;
+    }
+  return false;
+}
+
 bool escolherPosicao(Estado& e, int n, const std::string& w, common::IRandom& random) {
   const Candidatos a = varrerHorizontal(e, w);
   const Candidatos d = varrerVertical(e, w);
@@ -197,6 +222,9 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
     std::fill(falhou.begin(), falhou.end(), 0);
     falhas = 0;
     const int disponiveis = total - (n - 1);
+    // A word with no place fails without the two full scans: at a dead end every
+    // record left is tried, and with a large database that was the whole cost.
+    const CelulasComLetra letras(e);
     for (;;) {
       if (auto fim = tique(n)) return *fim;
       int k;
@@ -210,7 +238,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
       if (falhou[k]) continue;
       const auto& w = fonte.palavra(k);
       copiarDicas(e, n, fonte.registro(k));
-      if (escolherPosicao(e, n, w, s.random)) {
+      if (letras.haCandidato(w) && escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);
         colocarPalavra(e, n);

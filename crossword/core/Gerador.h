@@ -2,6 +2,7 @@
 // The crossword generator: draws words, interlocks them on Grade and renumbers them in
 // reading order. Pure over the state: randomness, clock, progress display and event
 // processing come in from outside.
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +92,21 @@ struct Candidatos {
 // from the left, rows from the top), each stopping at 10 candidates.
 Candidatos varrerHorizontal(const Estado& estado, const std::string& palavra);
 Candidatos varrerVertical(const Estado& estado, const std::string& palavra);
+
+// The letters on Grade indexed by their code, for a quick answer to whether a word has
+// any place at all: exactly when one of the two scans would find a candidate.
+class CelulasComLetra {
+ public:
+  explicit CelulasComLetra(const Estado& estado);
+  bool haCandidato(const std::string& palavra) const;
+
+ private:
+  struct Celula {
+    int x, y;
+  };
+  const Estado& e_;
+  std::array<std::vector<Celula>, 256> porCodigo_;
+};
 
 // Chooses a place for word w as word n: down unless there are more across candidates.
 // Sets Coluna, Linha, Horizontal and Tamanho; false when there is no candidate at all.

@@ -316,3 +316,36 @@ TEST(Gerador, TheDatabaseBytesGiveTheSameCrosswordsAsItsRecords) {
     EXPECT_EQ(a.estado.Dicas, b.estado.Dicas) << semente;
   }
 }
+
+// The quick test of whether a word has any place agrees with the two scans on every grid
+// met while building crosswords, for placed words, other words and words that cannot fit.
+TEST(Gerador, QuickPlaceTestAgreesWithTheScans) {
+  auto palavras = palavrasComuns();
+  const auto fonte = teste::conjunto(palavras);
+  for (const char* w : {"A", "QQQ", "ABCDEFGHIJKLMNOP", "ZZZZZZZZZZZZZZZZZZZZZZ", "OSSO", "ARARA"})
+    palavras.push_back(w);
+  int com = 0, sem = 0;
+  for (unsigned semente = 1; semente <= 30; ++semente) {
+    Gerador g(semente);
+    g.clock.set(40000.0f + static_cast<float>(semente));
+    int tentativas = 0;
+    while (g.tentar(fonte) != ResultadoTentativa::Concluida) ASSERT_LT(++tentativas, 1000);
+    Estado parcial;
+    for (int n = 1; n <= kPalavras; ++n) {
+      parcial.PalavraAcentuada[n] = g.estado.PalavraAcentuada[n];
+      parcial.Coluna[n] = g.estado.Coluna[n];
+      parcial.Linha[n] = g.estado.Linha[n];
+      parcial.Tamanho[n] = g.estado.Tamanho[n];
+      parcial.Horizontal[n] = g.estado.Horizontal[n];
+      colocarPalavra(parcial, n);
+      const CelulasComLetra letras(parcial);
+      for (const std::string& w : palavras) {
+        const bool varre = varrerHorizontal(parcial, w).quantos + varrerVertical(parcial, w).quantos > 0;
+        ASSERT_EQ(letras.haCandidato(w), varre) << "semente " << semente << " palavra " << n << " " << w;
+        (varre ? com : sem)++;
+      }
+    }
+  }
+  EXPECT_GT(com, 1000);
+  EXPECT_GT(sem, 1000);
+}
