@@ -168,7 +168,7 @@ std::uint8_t letraAleatoria(common::IRandom& random) {
   }
 }
 
-void reorganizarPalavras(Estado& e) {
+void ReorganizarPalavras(Estado& e) {
   std::array<int, kPalavras> ordem{};
   for (int k = 0; k < kPalavras; ++k) ordem[static_cast<std::size_t>(k)] = k + 1;
   std::stable_sort(ordem.begin(), ordem.end(),
@@ -250,7 +250,7 @@ ResultadoGeracao gerarCacaPalavras(Estado& e, const Palavras& pool, const Parame
                                    common::IRandom& random, common::IClock& clock, const Progresso& progresso) {
   if (assentarPalavras(e, pool, p, random, clock, progresso) == ResultadoGeracao::Cancelada)
     return ResultadoGeracao::Cancelada;
-  reorganizarPalavras(e);
+  ReorganizarPalavras(e);
   preencherGrade(e, random);
   return ResultadoGeracao::Concluida;
 }

@@ -35,7 +35,7 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
 void preencherGrade(Estado& e, common::IRandom& random);
 
 // ReorganizarPalavras: entries 1..30 in the order of the sorted list.
-void reorganizarPalavras(Estado& e);
+void ReorganizarPalavras(Estado& e);
 
 // A random fill letter (accented capitals weighted, never Å).
 std::uint8_t letraAleatoria(common::IRandom& random);

@@ -211,7 +211,7 @@ void ConfigurarTela::Command5_Click() {
 void ConfigurarTela::closeEvent(QCloseEvent* evento) {
   // Form_Unload, however the dialog closes.
   if (common::isTrue(c_.e.JogoAtivo) && aplicado()) {
-    exibirCPComum(c_.superficie, c_.e);
+    ExibirCPComum(c_.superficie, c_.e);
     c_.redesenhar();
   }
   evento->accept();
@@ -275,7 +275,7 @@ void Configurar3D::Command4_Click() {
   c_.e.Tela.CorBotao = copia_.CorBotao;
   c_.e.Tela.CorFonteBotao = copia_.CorFonteBotao;
   if (common::isTrue(c_.e.JogoAtivo)) {
-    exibirCPBotoes(c_.superficie, c_.e);
+    ExibirCPBotoes(c_.superficie, c_.e);
     c_.redesenhar();
   }
   close();

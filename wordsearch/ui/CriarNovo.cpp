@@ -65,7 +65,7 @@ CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(
   c_.e.DirecaoForcada = 0;
   (c_.e.Dificuldade == 1 ? Option1 : c_.e.Dificuldade == 3 ? Option3 : Option2)->setChecked(true);
   ProgressBar1->setValue(0);
-  carregarCombo1();
+  CarregarCombo1();
   c_.habilitarJanela(false);
   Check1->setChecked(common::isTrue(c_.e.Expandido));
 
@@ -74,7 +74,7 @@ CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(
   installEventFilter(this);
 }
 
-void CriarNovo::carregarCombo1() {
+void CriarNovo::CarregarCombo1() {
   Combo1->clear();
   Combo1->addItem(q(textos::kTodos));
   for (const auto& nome : c_.listasDisponiveis()) Combo1->addItem(QString::fromStdString(nome));

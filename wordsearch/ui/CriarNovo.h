@@ -30,7 +30,7 @@ class CriarNovo : public QDialog {
   QProgressBar* ProgressBar1;
   bool gerando() const { return gerando_; }
 
-  void carregarCombo1();
+  void CarregarCombo1();
   void Command1_Click();
   void Command2_Click();
 
