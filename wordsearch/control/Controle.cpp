@@ -117,15 +117,19 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   LimparTela();
 
   std::optional<Palavras> pool;
+  std::string ilegivel;
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pasta, nomes);
+    pool = juntarListas(s_.pasta, nomes, &ilegivel);
   } else {
-    pool = juntarListas(s_.pasta, {escolha});
+    pool = juntarListas(s_.pasta, {escolha}, &ilegivel);
   }
   if (!pool) {
-    s_.dialogs.message(textos::kErroInesperado, textos::kTituloAdverte, Icon::Error);
+    // Under "<< Todos >>" one broken list stops every generation: name it.
+    const std::string texto = ilegivel.empty() ? std::string(textos::kErroInesperado)
+                                               : std::string(textos::kErroInesperado) + "\r" + ilegivel;
+    s_.dialogs.message(texto, textos::kTituloAdverte, Icon::Error);
     return FimGeracao::Erro;
   }
   if (pool->size() < static_cast<std::size_t>(kPalavras)) {
