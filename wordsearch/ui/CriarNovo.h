@@ -37,6 +37,7 @@ class CriarNovo : public QDialog {
  protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
 
  private:
   void habilitarControles(bool sim);
