@@ -94,9 +94,28 @@ void colocarPalavra(Estado& e, int n) {
   }
 }
 
-FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros(std::move(r)), palavras(registros.size() + 1) {
-  for (std::size_t k = 1; k <= registros.size(); ++k) palavras[k] = palavraDoRegistro(registros[k - 1]);
+FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros_(std::move(r)), total_(registros_.size()) {}
+
+FonteGeracao FonteGeracao::doBanco(std::string bytes) {
+  FonteGeracao f;
+  f.total_ = contarRegistros(bytes.size());
+  f.bytes_ = std::move(bytes);
+  return f;
 }
+
+const FonteGeracao::Decodificado& FonteGeracao::decodificado(int k) const {
+  auto [it, novo] = decodificados_.try_emplace(k);
+  if (novo) {
+    const auto i = static_cast<std::size_t>(k) - 1;
+    it->second.registro = registros_.empty() ? registroDoBanco(bytes_, i) : registros_[i];
+    it->second.palavra = palavraDoRegistro(it->second.registro);
+  }
+  return it->second;
+}
+
+const RegistroPalavra& FonteGeracao::registro(int k) const { return decodificado(k).registro; }
+
+const std::string& FonteGeracao::palavra(int k) const { return decodificado(k).palavra; }
 
 ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& fonte, ServicosGeracao s,
                                  EstatisticaGeracao* estatistica) {
@@ -138,7 +157,6 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
     return std::nullopt;
   };
 
-  const std::vector<std::string>& palavras = fonte.palavras;
   // Records that already failed on the current grid: the scans are deterministic.
   std::vector<char> falhou(fonte.size() + 1, 0);
   int falhas = 0;
@@ -150,11 +168,11 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
   for (;;) {
     const int k = drawInRange(s.random, total);
     contaSorteio();
-    const auto& w = palavras[k];
+    const auto& w = fonte.palavra(k);
     const int l = static_cast<int>(w.size());
     if (primeiraCabe(l)) {
       usado[1] = k;
-      copiarDicas(e, 1, fonte.registros[k - 1]);
+      copiarDicas(e, 1, fonte.registro(k));
       e.Coluna[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 17 - l, 3));
       e.Linha[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 20 - l, 3));
       const auto segundo = static_cast<long long>(common::roundHalfEven(s.clock.now()));
@@ -190,8 +208,8 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
       // The grid has not changed since this record failed: it would fail again, and a
       // failing scan draws no random numbers, so skipping it changes nothing but time.
       if (falhou[k]) continue;
-      const auto& w = palavras[k];
-      copiarDicas(e, n, fonte.registros[k - 1]);
+      const auto& w = fonte.palavra(k);
+      copiarDicas(e, n, fonte.registro(k));
       if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);

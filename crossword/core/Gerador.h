@@ -3,6 +3,7 @@
 // reading order. Pure over the state: randomness, clock, progress display and event
 // processing come in from outside.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/Services.h"
@@ -37,14 +38,32 @@ struct EstatisticaGeracao {
 };
 
 // The words one generation draws from: the records, and each record's word as the
-// generator takes it (upper case, trimmed of spaces). Read and converted once, then shared
-// by every attempt, so a restart costs nothing however large the database is.
-struct FonteGeracao {
+// generator takes it (upper case, trimmed of spaces). Made once and shared by every
+// attempt. A database is kept as the file's bytes and a record is decoded the first time
+// it is drawn: a crossword draws a few dozen records, however large the database is.
+class FonteGeracao {
+ public:
   explicit FonteGeracao(std::vector<RegistroPalavra> registros);
-  std::size_t size() const { return registros.size(); }
+  // The bytes of Palavras.Dat.
+  static FonteGeracao doBanco(std::string bytes);
 
-  std::vector<RegistroPalavra> registros;
-  std::vector<std::string> palavras;  // palavras[k] is the word of record k (1-based)
+  std::size_t size() const { return total_; }
+  // Record k and its word, k in 1..size().
+  const RegistroPalavra& registro(int k) const;
+  const std::string& palavra(int k) const;
+
+ private:
+  FonteGeracao() = default;
+  struct Decodificado {
+    RegistroPalavra registro;
+    std::string palavra;
+  };
+  const Decodificado& decodificado(int k) const;
+
+  std::string bytes_;
+  std::vector<RegistroPalavra> registros_;  // without a database: record k at k − 1
+  std::size_t total_ = 0;
+  mutable std::unordered_map<int, Decodificado> decodificados_;
 };
 
 // One attempt (steps 7 to 11 of the procedure): resets the slots and grids, seeds the

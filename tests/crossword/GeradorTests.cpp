@@ -287,3 +287,32 @@ TEST(Gerador, FirstWordLiesBetweenColumnThreeAndTwentyMinusItsLength) {
     }
   }
 }
+
+// A database kept as its bytes, its records decoded as they are drawn, gives the very
+// crosswords the decoded records give, restarts included; a last record cut short reads
+// as it does in the editor, padded with spaces.
+TEST(Gerador, TheDatabaseBytesGiveTheSameCrosswordsAsItsRecords) {
+  auto lista = palavrasComuns();
+  lista.push_back("KWY");  // crosses nothing: some seeds restart
+  std::string bytes = codificarBanco(teste::conjunto(lista));
+  bytes.resize(bytes.size() - 60);  // the last record loses its hard clue's end
+  const auto registros = decodificarBanco(bytes);
+  ASSERT_EQ(registros.size(), lista.size());
+  const FonteGeracao doBanco = FonteGeracao::doBanco(bytes);
+  const FonteGeracao dosRegistros(registros);
+  ASSERT_EQ(doBanco.size(), registros.size());
+  EXPECT_EQ(doBanco.registro(static_cast<int>(lista.size())), registros.back());
+  for (unsigned semente = 1; semente <= 40; ++semente) {
+    Gerador a(semente), b(semente);
+    int tentativas = 0;
+    ResultadoTentativa ra, rb;
+    do {
+      ra = tentarCruzada(a.estado, doBanco, {a.random, a.clock, a.criando, a.eventos});
+      rb = tentarCruzada(b.estado, dosRegistros, {b.random, b.clock, b.criando, b.eventos});
+      ASSERT_EQ(ra, rb) << semente;
+    } while (ra == ResultadoTentativa::Reiniciar && ++tentativas < 100);
+    EXPECT_EQ(a.estado.Grade, b.estado.Grade) << semente;
+    EXPECT_EQ(a.estado.PalavraAcentuada, b.estado.PalavraAcentuada) << semente;
+    EXPECT_EQ(a.estado.Dicas, b.estado.Dicas) << semente;
+  }
+}
