@@ -270,7 +270,7 @@ void CacaPalavras::menuEditarConfigurarBotoes_Click() {
 void CacaPalavras::menuEditarConfigurarRelevo_Click() {
   trocarEstilo(2);
   if (common::isTrue(c_.e.JogoAtivo)) {
-    exibirCPRelevo(c_.superficie, c_.e);
+    ExibirCPRelevo(c_.superficie, c_.e);
     c_.redesenhar();
   }
 }
