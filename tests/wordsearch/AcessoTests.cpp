@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "common/Win1252.h"
 #include "common_qt/HelpWindow.h"
+#include "common_qt/Zoom.h"
 #include "wordsearch/AmbienteJanela.h"
 #include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/EditarPalavras.h"
@@ -141,4 +144,29 @@ TEST(TramalexAcesso, F1OpensOneHelpWindowWithTheRulesAndTheFolder) {
   const QVariant imagem = ajudas[0]->browser()->document()->resource(QTextDocument::ImageResource, QUrl("exemplo"));
   EXPECT_FALSE(imagem.value<QImage>().isNull());
   ajudas[0]->close();
+}
+
+TEST(TramalexTamanho, DragsThroughTheEnlargedBoardFindTheSameWords) {
+  Ambiente a;
+  a.gerar(3);
+  for (int z : {2, 3}) {
+    SCOPED_TRACE(z);
+    a.janela->zoom().setFactor(z);
+    QGraphicsView* v = a.janela->zoom().view();
+    ASSERT_NE(v, nullptr);
+    // The board sits at (8, 8) of the content; every 1× point becomes the middle of a z × z square.
+    auto tela = [&](QPoint celula) { return (celula + QPoint(8, 8)) * z + QPoint(z / 2, z / 2); };
+    const int k = z - 1;  // words 1 and 2
+    const Entrada p = a.e().TabelaPalavras[k];
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, tela(a.centro(p.ColunaInicio, p.LinhaInicio)));
+    EXPECT_EQ(a.e().ColunaArrastoInicio, p.ColunaInicio);
+    EXPECT_EQ(a.e().LinhaArrastoInicio, p.LinhaInicio);
+    QTest::mouseMove(v->viewport(), tela(a.centro(p.ColunaFim, p.LinhaFim)));
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, tela(a.centro(p.ColunaFim, p.LinhaFim)));
+    EXPECT_TRUE(common::isTrue(a.e().TabelaPalavras[k].Encontrada));
+    EXPECT_EQ(a.e().PalavrasEncontradas, k);
+  }
+  a.janela->zoom().setFactor(1);
+  EXPECT_EQ(a.janela->zoom().view(), nullptr);
+  EXPECT_EQ(a.janela->Picture1()->window(), a.janela.get());
 }
