@@ -29,7 +29,7 @@ void prepareEnvironment() {
   if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY")) qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
 }
 
-void prepareTestEnvironment() {
+void prepareDevicePixels() {
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }

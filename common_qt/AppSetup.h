@@ -10,8 +10,9 @@ namespace common {
 // to a whole factor so that every pixel of the 1× boards becomes a clean square; fonts keep
 // their 96 dpi sizes in device-independent pixels, so the layout never depends on the dpi.
 void prepareEnvironment();
-// The tests draw at exactly 1× and 96 dpi, whatever the machine's desktop says.
-void prepareTestEnvironment();
+// One pixel of the program is one pixel of the screen, at 96 dpi, whatever the desktop
+// says: for the tests' pixel checks and for the screen saver's animation.
+void prepareDevicePixels();
 // A scale factor as the user wrote it in QT_SCALE_FACTOR, rounded to a whole factor of at
 // least 1; empty when the text is no number.
 QByteArray wholeScaleFactor(const QByteArray& text);

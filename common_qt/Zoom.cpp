@@ -198,6 +198,12 @@ void WindowZoom::scaleWindow(QWidget* janela) {
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (view_ && watched == content_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // In the scene the content has no parent: the keys it leaves go on to the window, as
+    // they do at 1×.
+    QCoreApplication::sendEvent(window_, event);
+    return true;
+  }
   if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize) {
     fitContent();
   } else if (event->type() == QEvent::Show && watched->isWidgetType()) {

@@ -9,6 +9,12 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
   qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils
   imagemagick poppler-utils xclip pulseaudio libxcb1-dev)
+# Test only: the spelling check of the shipped words and clues (pt-BR dictionary and library).
+PACKAGES+=(hunspell-pt-br libhunspell-dev)
+# Test only: the screen saver's end-to-end test runs Brelmo under the real Debian screen-saver daemon.
+PACKAGES+=(xscreensaver)
+# Test only: xrandr, for the two monitors of that test.
+PACKAGES+=(x11-xserver-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
