@@ -237,7 +237,7 @@ QMenu* WindowZoom::addMenu(QMenu* menu) {
     return a;
   };
   atalho({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         [this] { setFactor(std::min(factor_ + 1, largestThatFits())); });
+         [this] { setFactor(std::min(factor_ + 1, std::max(factor_, largestThatFits()))); });
   atalho({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { setFactor(factor_ - 1); });
   atalho({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setFactor(1); });
   connect(menu_, &QMenu::aboutToShow, this, &WindowZoom::updateMenu);

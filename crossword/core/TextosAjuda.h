@@ -36,7 +36,7 @@ acentos e a dica é riscada; se estiver errada, é apagada e você tenta de novo
 <tr><td><b>Ctrl+S</b> / <b>Ctrl+P</b></td><td>salvar / imprimir</td></tr>
 <tr><td><b>F9</b></td><td>Socorro: revela uma letra</td></tr>
 <tr><td><b>F8</b></td><td>exibe a solução</td></tr>
-<tr><td><b>Ctrl++</b>, <b>Ctrl+−</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
+<tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
 <tr><td><b>F1</b></td><td>esta ajuda</td></tr>
 </table>
 <h3>Dificuldade e penalidades</h3>
