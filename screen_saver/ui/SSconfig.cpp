@@ -16,6 +16,7 @@
 #include <QWhatsThis>
 
 #include "common_qt/Accessible.h"
+#include "common_qt/Escape.h"
 #include "common_qt/HelpWindow.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/Surface.h"
@@ -283,6 +284,7 @@ void SSconfig::keyPressEvent(QKeyEvent* e) {
     focusNextChild();
     return;
   }
+  if (common::closeOnEscape(this, e)) return;  // nothing is stored
   QWidget::keyPressEvent(e);
 }
 
