@@ -1,11 +1,21 @@
 #pragma once
 // What every program does before and right after creating its QApplication.
+#include <QByteArray>
+
 class QApplication;
 
 namespace common {
 
-// Fixed 96 dpi so that the pixel geometry of the boards never depends on the desktop.
+// Follows the desktop's scale (Xft.dpi, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), rounded
+// to a whole factor so that every pixel of the 1× boards becomes a clean square; fonts keep
+// their 96 dpi sizes in device-independent pixels, so the layout never depends on the dpi.
 void prepareEnvironment();
+// One pixel of the program is one pixel of the screen, at 96 dpi, whatever the desktop
+// says: for the tests' pixel checks and for the screen saver's animation.
+void prepareDevicePixels();
+// A scale factor as the user wrote it in QT_SCALE_FACTOR, rounded to a whole factor of at
+// least 1; empty when the text is no number.
+QByteArray wholeScaleFactor(const QByteArray& text);
 // Portuguese (Brazil) texts for the standard buttons ("Sim", "Não", "Cancelar").
 void installTranslations(QApplication& app);
 

@@ -9,6 +9,7 @@
 #include "common/Services.h"
 #include "common/TextosArquivos.h"
 #include "common/Win1252.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Escape.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/BancoPalavras.h"
@@ -58,8 +59,9 @@ EditarPalavras::EditarPalavras(QWidget* parent, const std::filesystem::path& pas
     l->setGeometry(twips(x), twips(y), twips(w), twips(h));
     return l;
   };
-  rotulo(textos::kRotuloPalavra, 120, 120, 1215, 255);
+  QLabel* rotuloPalavra = rotulo(textos::kRotuloPalavra, 120, 120, 1215, 255);
   campo_[0] = new CampoTexto(this, 16, &dialogs_);
+  common::nameField(rotuloPalavra, campo_[0]);
   campo_[0]->setGeometry(twips(1440), twips(120), twips(3255), twips(285));
   campo_[0]->aoSair = [this] { sairDaPalavra(); };
 
@@ -76,8 +78,9 @@ EditarPalavras::EditarPalavras(QWidget* parent, const std::filesystem::path& pas
   const char* rotulos[] = {nullptr, textos::kRotuloDicaFacil, textos::kRotuloDicaMedia, textos::kRotuloDicaDificil};
   for (int k = 1; k <= 3; ++k) {
     const int y = 840 + 360 * (k - 1);
-    rotulo(rotulos[k], 120, y, 1215, 255);
+    QLabel* r = rotulo(rotulos[k], 120, y, 1215, 255);
     campo_[k] = new CampoTexto(this, 32);
+    common::nameField(r, campo_[k]);
     campo_[k]->setGeometry(twips(1440), twips(y), twips(3255), twips(285));
     campo_[k]->aoSair = [this, k] { editor_.sairDaDica(k, campo_[k]->textoCp1252()); };
   }

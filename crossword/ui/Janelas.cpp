@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common_qt/Surface.h"
+#include "common_qt/Zoom.h"
 #include "crossword/core/Textos.h"
 #include "crossword/draw/Tabuleiro.h"
 
@@ -28,6 +29,8 @@ Respostas::Respostas(QWidget* parent, const Estado& estado)
 
 void Respostas::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const int k = common::zoomOf(this);
+  p.scale(k, k);
   p.drawImage(0, 0, imagem_);
 }
 

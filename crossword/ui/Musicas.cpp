@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "common/Files.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Ativacao.h"
 #include "crossword/control/Jogo.h"
 #include "crossword/core/Musicas.h"
@@ -52,6 +53,7 @@ Musicas::Musicas(QWidget* principal, Jogo& jogo) : QDialog(principal), jogo_(jog
   dir1_->setObjectName(QStringLiteral("Dir1"));
   dir1_->setModel(modelo_);
   for (int c = 1; c < modelo_->columnCount(); ++c) dir1_->hideColumn(c);
+  common::nameField(label1, dir1_);
   dir1_->setHeaderHidden(true);
   dir1_->setGeometry(px(120), px(240), px(4335), px(1890));
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
@@ -64,6 +66,7 @@ Musicas::Musicas(QWidget* principal, Jogo& jogo) : QDialog(principal), jogo_(jog
   drive1_ = new QComboBox(this);
   drive1_->setObjectName(QStringLiteral("Drive1"));
   drive1_->setGeometry(px(120), px(2400), px(4335), px(315));
+  common::nameField(label2, drive1_);
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
     if (v.isValid() && v.isReady()) drive1_->addItem(v.rootPath());
   connect(drive1_, &QComboBox::activated, this, [this](int i) { escolherUnidade(i); });

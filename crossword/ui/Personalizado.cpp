@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/Files.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Escape.h"
 #include "common_qt/Surface.h"
 #include "crossword/control/Jogo.h"
@@ -60,6 +61,8 @@ Personalizado::Personalizado(QWidget* parent, Jogo& jogo, IJanela& principal, bo
                        : new CampoTexto(this, kMaximoDica);
       f->setGeometry(twips(xs[c]), twips(240 + 240 * i), twips(c == 0 ? 1455 : 1935), twips(285));
       f->setObjectName(QStringLiteral("Text%1_%2").arg(c + 1).arg(i));
+      // One label heads each column: the row number tells the 26 fields apart.
+      f->setAccessibleName(QStringLiteral("%1 %2").arg(common::accessibleText(tr8(rotulos[c]))).arg(i + 1));
       if (i % 3 < 2) {
         QPalette pal = f->palette();
         pal.setColor(QPalette::Base, cores[i % 3]);

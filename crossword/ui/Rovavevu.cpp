@@ -11,9 +11,12 @@
 #include <QScreen>
 
 #include "common/Win1252.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
+#include "common_qt/Zoom.h"
 #include "crossword/core/Textos.h"
+#include "crossword/core/TextosAjuda.h"
 #include "crossword/ui/Criando.h"
 #include "crossword/ui/Janelas.h"
 #include "crossword/ui/Superficie.h"
@@ -75,6 +78,7 @@ void Rovavevu::criarControles() {
   picture1_ = new Superficie(t.picture1, area_);
   picture1_->setGeometry(8, 0, kLarguraTabuleiro, kAlturaTabuleiro);
   picture1_->aoDuploClique = [this] { mostrarAutor(this); };
+  picture1_->setAccessibleName(QString::fromUtf8(textos::kNomeTabuleiro));
   picture4_ = new Superficie(t.picture4, picture1_);
   picture4_->hide();
   picture6_ = new Superficie(t.picture6, picture1_);
@@ -85,6 +89,7 @@ void Rovavevu::criarControles() {
     image2_[n]->hide();
     image2_[n]->aoClicar = [this, n] { jogo_->cliqueIdentificador(n); };
     image2_[n]->setObjectName(QStringLiteral("Image2_%1").arg(n));
+    image2_[n]->setAccessibleName(QString::fromUtf8(textos::kNomeIdentificador).arg(QChar(u'a' + n - 1)));
   }
 
   frame1_ = new Moldura(QString::fromUtf8(textos::kFrameDificuldade), area_);
@@ -103,6 +108,7 @@ void Rovavevu::criarControles() {
 
   picture2_ = new Superficie(t.picture2, area_);
   picture2_->setGeometry(376, 80, kLarguraCaderno, kAlturaCaderno);
+  picture2_->setAccessibleName(QString::fromUtf8(textos::kNomeDicas));
   for (int k = 0; k < kLinhasDicas; ++k) {
     auto* l = new QLabel(picture2_);
     // Clues come from the word files, as anyone typed them: plain text, never markup.
@@ -123,6 +129,7 @@ void Rovavevu::criarControles() {
   }
   image3_ = new PontoClique(picture2_);
   image3_->setGeometry(216, 0, 25, 25);
+  image3_->setAccessibleName(QString::fromUtf8(textos::kNomeVirarPagina));
   image3_->aoClicar = [this] { jogo_->virarPagina(); };
 }
 
@@ -192,9 +199,13 @@ void Rovavevu::criarMenus() {
   som_->setCheckable(true);
   musica_ = configurar->addMenu(QStringLiteral("&Música"));
   criarMenuMusica(musica_);
+  zoom_ = new common::WindowZoom(this, QSize(624, 440), jogo_->pasta() / kArquivoTamanho);
+  zoom_->addMenu(configurar);
   connect(configurar, &QMenu::aboutToShow, this, [this] { prepararMenuConfigurar(); });
 
   QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+  acao(ajuda, "Como &jogar", [this] { abrirComoJogar(); }, Qt::Key_F1);
+  ajuda->addSeparator();
   acao(ajuda, "&Autor", [this] { mostrarAutor(this); });
   acao(ajuda, "&Contrato de Licença", [this] { (new Contrato(this))->show(); });
 
@@ -277,6 +288,8 @@ void Rovavevu::atualizarTabuleiro() {
     l->setPalette(pal);
     l->setText(QString::fromStdString(common::cp1252ToUtf8(d.texto)));
     l->adjustSize();
+    cliqueLabel_[k]->setAccessibleName(l->text().trimmed());
+    cliqueLabel_[k]->setAccessibleDescription(d.riscado ? QString::fromUtf8(textos::kDicaResolvida) : QString());
     cliqueLabel_[k]->resize(l->width(), 16);
   }
   for (int k = 1; k <= 3; ++k) {
@@ -287,6 +300,7 @@ void Rovavevu::atualizarTabuleiro() {
   picture4_->setVisible(t.visivel4);
   picture6_->setGeometry(QRect(t.posicao6, t.picture6.size()));
   picture6_->setVisible(t.visivel6);
+  anunciarResolvida();
   picture1_->update();
   picture2_->update();
   picture4_->update();
@@ -368,6 +382,21 @@ void Rovavevu::changeEvent(QEvent* e) {
     QTimer::singleShot(0, this, [this] {
       if (windowState() == Qt::WindowNoState) showMaximized();
     });
+}
+
+void Rovavevu::anunciarResolvida() {
+  const Estado& e = jogo_->estado;
+  int nova = 0, novas = 0;
+  for (int n = 1; n <= kPalavras; ++n)
+    if (isTrue(e.Resolvida[n]) && !isTrue(resolvidas_[n])) {
+      nova = n;
+      ++novas;
+    }
+  resolvidas_ = e.Resolvida;
+  // A loaded or restarted game changes many words at once: only a word just typed is news.
+  if (novas != 1) return;
+  const QString palavra = QString::fromStdString(common::cp1252ToUtf8(e.PalavraAcentuada[nova])).trimmed();
+  common::announce(picture1_, QString::fromUtf8(textos::kAnuncioResolvida).arg(palavra));
 }
 
 void Rovavevu::mouseDoubleClickEvent(QMouseEvent*) { mostrarAutor(this); }

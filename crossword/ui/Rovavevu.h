@@ -20,12 +20,19 @@ class QLabel;
 class QMenu;
 class QRadioButton;
 
+namespace common {
+class WindowZoom;
+}
+
 namespace rovavevu {
 
 class Criando;
 class PontoClique;
 class Respostas;
 class Superficie;
+
+// The window's size (Configurar › Tamanho), beside the settings, in a file of its own.
+inline constexpr char kArquivoTamanho[] = "Tamanho.CFG";
 
 class Rovavevu final : public QMainWindow, public IJanela {
   Q_OBJECT
@@ -35,6 +42,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   ~Rovavevu() override;
 
   Jogo& jogo() { return *jogo_; }
+  common::WindowZoom& zoom() { return *zoom_; }
   // Start-up after the window is shown.
   void iniciar();
 
@@ -73,6 +81,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void criarMenuMusica(QMenu* musica);  // MenuMusica.cpp
   void prepararMenuMusica();            // MenuMusica.cpp
   void abrirMusicas();                  // MenuMusica.cpp
+  void abrirComoJogar();                // MenuAjuda.cpp
+  void anunciarResolvida();             // a word just solved, for screen readers
 
   common::QtClock clock_;
   common::StdRandom random_;
@@ -96,6 +106,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   Criando* criando_ = nullptr;
   QPointer<Respostas> respostas_;
   QTimer timer1_;
+  PorPalavra<Bool16> resolvidas_{};
 
   // Menu items whose state follows the game.
   QAction *salvar_ = nullptr, *salvarComo_ = nullptr, *imprimir_ = nullptr, *excluirAtalhos_ = nullptr;
@@ -111,6 +122,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   QPointer<QWidget> editorPalavras_;
   QPointer<QWidget> personalizado_;
   QPointer<QWidget> musicas_;
+  QPointer<QWidget> comoJogar_;
+  common::WindowZoom* zoom_ = nullptr;
   common::QtClipboard clipboard_;
   common::QtPrinter printer_;
 };

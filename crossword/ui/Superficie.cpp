@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common_qt/Zoom.h"
 #include "crossword/draw/Arte.h"
 
 namespace rovavevu {
@@ -13,6 +14,12 @@ Superficie::Superficie(const QImage& imagem, QWidget* parent) : QWidget(parent),
 
 void Superficie::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  // In a dialog shown larger each pixel becomes a square (no smoothing).
+  if (const int k = common::zoomOf(this); k > 1) {
+    p.scale(k, k);
+    p.drawImage(0, 0, imagem_);
+    return;
+  }
   p.drawImage(e->rect().topLeft(), imagem_, e->rect());
 }
 

@@ -13,11 +13,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QWhatsThis>
 
+#include "common_qt/Accessible.h"
 #include "common_qt/Escape.h"
+#include "common_qt/HelpWindow.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/Surface.h"
 #include "screen_saver/core/Textos.h"
+#include "screen_saver/core/TextosAjuda.h"
 #include "screen_saver/draw/Arte.h"
 
 namespace brelmo {
@@ -76,7 +80,7 @@ void Quadro::paintEvent(QPaintEvent*) {
 
 SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint),
+                          Qt::WindowStaysOnTopHint | Qt::WindowContextHelpButtonHint),
       cfg_(cfg),
       arquivo_(std::move(arquivo)),
       dialogs_(dialogs),
@@ -103,6 +107,7 @@ SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDi
   colocar(Label1, 120, 1080, 855, 255);
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
   colocar(HScroll1, 1080, 1065, 1215, 240);
+  common::nameField(Label1, HScroll1);
   HScroll1->setRange(1, 99);
   HScroll1->setPageStep(5);
   HScroll1->setSingleStep(1);
@@ -110,6 +115,7 @@ SSconfig::SSconfig(Configuracao& cfg, std::filesystem::path arquivo, common::IDi
   colocar(Label2, 120, 1320, 855, 255);
   HScroll2 = new QScrollBar(Qt::Horizontal, this);
   colocar(HScroll2, 1080, 1335, 1215, 240);
+  common::nameField(Label2, HScroll2);
   HScroll2->setRange(1, kMaxQuantidade);
   HScroll2->setPageStep(5);
   HScroll2->setSingleStep(1);
@@ -269,6 +275,10 @@ void SSconfig::Form_DblClick() {
 void SSconfig::mouseDoubleClickEvent(QMouseEvent*) { Form_DblClick(); }
 
 void SSconfig::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    abrirAjuda();
+    return;
+  }
   // Enter moves on like Tab.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     focusNextChild();
@@ -278,7 +288,27 @@ void SSconfig::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+void SSconfig::abrirAjuda() {
+  if (common::showAgain(ajuda_)) return;
+  ajuda_ = new common::HelpWindow(t(textos::kTituloAjuda), t(textos::kAjudaConfig),
+                                  {{QStringLiteral("formas"), faixaFormas()}}, this);
+  // The dialog stays on top: its help must not open behind it.
+  ajuda_->setWindowFlag(Qt::WindowStaysOnTopHint);
+  ajuda_->show();
+}
+
+bool SSconfig::event(QEvent* e) {
+  // The "?" of the title bar, where the window manager offers it, opens the same help.
+  if (e->type() == QEvent::EnterWhatsThisMode) {
+    QWhatsThis::leaveWhatsThisMode();
+    abrirAjuda();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
 void SSconfig::closeEvent(QCloseEvent* e) {
+  if (ajuda_) ajuda_->close();
   if (autor_) autor_->close();
   e->accept();
 }

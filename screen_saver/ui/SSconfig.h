@@ -73,8 +73,11 @@ class SSconfig : public QWidget {
 
   void ExibirImagem();
   QDialog* autor() const { return autor_; }
+  QWidget* ajuda() const { return ajuda_; }
+  void abrirAjuda();  // F1
 
  protected:
+  bool event(QEvent*) override;
   void paintEvent(QPaintEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
@@ -93,6 +96,7 @@ class SSconfig : public QWidget {
   common::IDialogs& dialogs_;
   QImage Picture2;
   QPointer<QDialog> autor_;
+  QPointer<QWidget> ajuda_;
 };
 
 }  // namespace brelmo

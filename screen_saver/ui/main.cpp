@@ -61,7 +61,6 @@ void avisar(const std::string& texto) { std::cerr << "Brelmo: " << texto << std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::prepareEnvironment();
   // Window ids, embedding and the desktop snapshot need the X11 platform.
   qputenv("QT_QPA_PLATFORM", "xcb");
 
@@ -73,6 +72,10 @@ int main(int argc, char** argv) {
   }
   const char* xswAmbiente = std::getenv("XSCREENSAVER_WINDOW");
   const std::string xsw = xswAmbiente ? xswAmbiente : "";
+  // The settings dialog follows the desktop's scale; the animation works on the screen's
+  // own pixels, so that its snapshot of the desktop is never reduced.
+  if (interpretarLinha(linha, xsw).modo == Modo::Configurar) common::prepareEnvironment();
+  else common::prepareDevicePixels();
   // A screen-saver daemon starts one copy per monitor, each for its own window, and starts
   // a copy again as soon as it ends: under a daemon every copy runs and nothing is asked.
   const bool hospede = linhaDeHospede(linha, xsw);

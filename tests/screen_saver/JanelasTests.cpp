@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "common/Files.h"
+#include "common_qt/HelpWindow.h"
 #include "common_qt/Surface.h"
 #include "screen_saver/draw/Arte.h"
 #include "screen_saver/ui/Hospede.h"
@@ -355,4 +357,26 @@ TEST_F(Saver, EmbutidaSegueOTamanhoDoHospede) {
   hospede = QSize(300, 200);
   ASSERT_TRUE(QTest::qWaitFor([&] { return s.superficie().size() == QSize(300, 200); }, 5000));
   EXPECT_EQ(s.superficie().pixel(216, 166), desktop.scaled(300, 200).pixel(216, 166));
+}
+
+TEST_F(Config, F1AbreUmaAjudaComAsFormasEOsCamposTemNomes) {
+  SSconfig d(cfg, arquivo(), dialogs);
+  EXPECT_EQ(d.HScroll1->accessibleName(), "Velocidade");
+  EXPECT_EQ(d.HScroll2->accessibleName(), "Quantidade");
+  QTest::keyClick(&d, Qt::Key_F1);
+  QTest::keyClick(&d, Qt::Key_F1);
+  ASSERT_NE(d.ajuda(), nullptr);
+  EXPECT_EQ(d.findChildren<common::HelpWindow*>().size(), 1);
+  const QString texto = d.findChild<common::HelpWindow*>()->browser()->toPlainText();
+  EXPECT_TRUE(texto.contains(QString::fromUtf8("Limpar a tela ao iniciar")));
+  EXPECT_FALSE(d.findChild<common::HelpWindow*>()
+                   ->browser()
+                   ->document()
+                   ->resource(QTextDocument::ImageResource, QUrl("formas"))
+                   .value<QImage>()
+                   .isNull());
+  // Closing the dialog takes its help along.
+  d.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d.ajuda(), nullptr);
 }

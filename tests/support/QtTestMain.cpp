@@ -5,7 +5,7 @@
 #include "common_qt/AppSetup.h"
 
 int main(int argc, char** argv) {
-  common::prepareEnvironment();
+  common::prepareDevicePixels();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

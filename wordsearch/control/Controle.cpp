@@ -1,6 +1,7 @@
 #include "wordsearch/control/Controle.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -82,6 +83,7 @@ void Controle::LimparTela() {
   limparSuperficie(superficie);
   superficieHabilitada = false;
   linhaVisivel = false;
+  cursorVisivel = false;
   image1Habilitada = false;
   ExibirPalavras();
   if (aoLimpar) aoLimpar();
@@ -177,6 +179,46 @@ void Controle::mover(int x, int y) {
   redesenhar();
 }
 
+QPoint Controle::centroCelula(int coluna, int linha) const {
+  const int lado = tamanhoCelula(e);
+  return {(coluna - 1) * lado + lado / 2, (linha - 1) * lado + lado / 2};
+}
+
+bool Controle::moverCursor(int dColuna, int dLinha) {
+  if (!superficieHabilitada || !janelaHabilitada || !isTrue(e.JogoAtivo)) return false;
+  // The first arrow only shows the cursor where it was.
+  if (cursorVisivel) {
+    cursorColuna += dColuna;
+    cursorLinha += dLinha;
+  }
+  cursorVisivel = true;
+  cursorColuna = std::clamp(cursorColuna, 1, colunasVisiveis(e));
+  cursorLinha = std::clamp(cursorLinha, 1, linhasVisiveis(e));
+  const QPoint centro = centroCelula(cursorColuna, cursorLinha);
+  if (linhaVisivel) mover(centro.x(), centro.y());
+  else redesenhar();
+  return true;
+}
+
+bool Controle::marcarCursor() {
+  if (!cursorVisivel || !superficieHabilitada || !janelaHabilitada || !isTrue(e.JogoAtivo)) return false;
+  const QPoint centro = centroCelula(cursorColuna, cursorLinha);
+  if (!linhaVisivel) {
+    pressionar(centro.x(), centro.y());
+  } else {
+    mover(centro.x(), centro.y());
+    soltar();
+  }
+  return true;
+}
+
+bool Controle::cancelarMarcacao() {
+  if (!linhaVisivel) return false;
+  linhaVisivel = false;
+  redesenhar();
+  return true;
+}
+
 void Controle::soltar() {
   if (!isTrue(e.JogoAtivo) || !linhaVisivel) return;
   linhaVisivel = false;
@@ -193,6 +235,7 @@ void Controle::soltar() {
   cpOk(superficie, e, k, k);
   ExibirPalavras();
   ++e.PalavrasEncontradas;
+  if (aoEncontrar) aoEncontrar(k);
   if (e.PalavrasEncontradas < kPalavras) {
     TocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
   } else {

@@ -44,12 +44,17 @@ class Controle {
   bool linhaVisivel = false;
   QPoint linhaInicio, linhaFim;
 
+  // Keyboard play: a cell cursor over the board (1-based column and row).
+  bool cursorVisivel = false;
+  int cursorColuna = 1, cursorLinha = 1;
+
   // Window hooks.
   std::function<void()> aoRedesenhar;          // surfaces or caption changed
   std::function<void(bool)> aoHabilitarJanela;  // main window enabled / disabled
   std::function<void()> aoLimpar;               // LimparTela: close the display dialogs
   std::function<void()> aoRecentes;             // recent list reloaded
   std::function<void(int)> aoEncerrarPrograma;  // fatal error: end the program
+  std::function<void(int)> aoEncontrar;         // entry k of TabelaPalavras was just found
 
   Servicos& servicos() { return s_; }
   const std::filesystem::path& pasta() const { return s_.pasta; }
@@ -79,6 +84,14 @@ class Controle {
   void pressionar(int x, int y);
   void mover(int x, int y);
   void soltar();
+
+  // The same drag from the keyboard: the arrows move the cursor (and the free end of a
+  // half-made selection), marcarCursor presses at the cursor's cell and then releases
+  // there, cancelarMarcacao drops a half-made selection. false: the key did nothing.
+  bool moverCursor(int dColuna, int dLinha);
+  bool marcarCursor();
+  bool cancelarMarcacao();
+  QPoint centroCelula(int coluna, int linha) const;
 
   // The board on one A4 page; nothing while the window is disabled or no board is loaded.
   void imprimir();

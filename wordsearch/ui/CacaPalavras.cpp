@@ -11,9 +11,13 @@
 #include <QTimer>
 
 #include "common/Recentes.h"
+#include "common/Win1252.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
+#include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
+#include "wordsearch/core/TextosAjuda.h"
 #include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/Configurar.h"
 #include "wordsearch/ui/CriarNovo.h"
@@ -44,8 +48,22 @@ class Quadro : public QWidget {
       p.setPen(pen);
       p.drawLine(c_.linhaInicio, c_.linhaFim);
     }
+    if (c_.cursorVisivel && c_.superficieHabilitada) desenharCursor(p);
   }
-  void mousePressEvent(QMouseEvent* ev) override { c_.pressionar(ev->pos().x(), ev->pos().y()); }
+  // The keyboard's cell cursor: black and white frames, visible on every style and colour.
+  void desenharCursor(QPainter& p) {
+    const int lado = tamanhoCelula(c_.e);
+    const QRect celula((c_.cursorColuna - 1) * lado, (c_.cursorLinha - 1) * lado, lado, lado);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(celula.adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(celula.adjusted(1, 1, -2, -2));
+  }
+  void mousePressEvent(QMouseEvent* ev) override {
+    c_.cursorVisivel = false;
+    c_.pressionar(ev->pos().x(), ev->pos().y());
+  }
   void mouseMoveEvent(QMouseEvent* ev) override { c_.mover(ev->pos().x(), ev->pos().y()); }
   void mouseReleaseEvent(QMouseEvent*) override { c_.soltar(); }
   void mouseDoubleClickEvent(QMouseEvent*) override { janela_->mostrarAutor(); }
@@ -108,7 +126,14 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
   common::manterTecladoNaJanela(this, central);
   setMinimumSize(640, 440 + menuBar()->sizeHint().height());
 
+  quadro_->setAccessibleName(QString::fromUtf8(textos::kNomeTabuleiro));
+  painel_->setAccessibleName(QString::fromUtf8(textos::kNomeLista));
+  c_.aoEncontrar = [this](int k) {
+    common::announce(quadro_, QString::fromUtf8(textos::kAnuncioEncontrada)
+                                  .arg(q(common::cp1252ToUtf8(c_.e.TabelaPalavras[k].Texto))));
+  };
   c_.aoRedesenhar = [this] {
+    painel_->setAccessibleDescription(descricaoDaLista());
     setWindowTitle(q(c_.caption));
     quadro_->update();
     painel_->update();
@@ -131,6 +156,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
 }
 
 CacaPalavras::~CacaPalavras() {
+  c_.aoEncontrar = nullptr;
   c_.aoRedesenhar = nullptr;
   c_.aoHabilitarJanela = nullptr;
   c_.aoRecentes = nullptr;
@@ -182,6 +208,8 @@ void CacaPalavras::criarMenus() {
   menuConfigurar->addSeparator();
   menuLinhaMouse = menuConfigurar->addAction(QStringLiteral("&Linha do mouse"), this,
                                              &CacaPalavras::menuEditarConfigurarMouse_Click);
+  zoom_ = new common::WindowZoom(this, QSize(640, 440), c_.pasta() / kArquivoTamanho);
+  zoom_->addMenu(menuConfigurar);
   menuEditar->addSeparator();
   menuDica = menuEditar->addAction(QStringLiteral("&Exibir dica"), this, [this] { c_.exibirDica(); });
   menuDica->setShortcut(Qt::Key_F9);
@@ -195,6 +223,9 @@ void CacaPalavras::criarMenus() {
   });
 
   QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+  menuComoJogar = ajuda->addAction(QStringLiteral("Como &jogar"), this, &CacaPalavras::comoJogar);
+  menuComoJogar->setShortcut(Qt::Key_F1);
+  ajuda->addSeparator();
   menuAutor = ajuda->addAction(QStringLiteral("&Autor"), this, &CacaPalavras::mostrarAutor);
   menuContrato = ajuda->addAction(QString::fromUtf8("&Contrato de Licença"), this, [this] {
     if (!contrato_) contrato_ = new Contrato(this);
@@ -296,6 +327,7 @@ void CacaPalavras::mostrarAutor() {
 
 void CacaPalavras::keyPressEvent(QKeyEvent* ev) {
   const auto mods = ev->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (!mods && teclaDoCursor(ev->key())) return;
   if (c_.janelaHabilitada && common::isTrue(c_.e.JogoAtivo)) {
     if (ev->text() == QStringLiteral("+")) {
       c_.virarPagina();
@@ -313,6 +345,32 @@ void CacaPalavras::keyPressEvent(QKeyEvent* ev) {
     }
   }
   QMainWindow::keyPressEvent(ev);
+}
+
+QString CacaPalavras::descricaoDaLista() const {
+  if (!common::isTrue(c_.e.JogoAtivo)) return {};
+  QStringList palavras;
+  for (int k = 1; k <= kPalavras; ++k) {
+    const auto& p = c_.e.TabelaPalavras[k];
+    QString texto = q(common::cp1252ToUtf8(p.Texto)).trimmed();
+    if (common::isTrue(p.Encontrada)) texto += QString::fromUtf8(textos::kSufixoEncontrada);
+    palavras << texto;
+  }
+  return palavras.join(QStringLiteral(", "));
+}
+
+bool CacaPalavras::teclaDoCursor(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Left: return c_.moverCursor(-1, 0);
+    case Qt::Key_Right: return c_.moverCursor(1, 0);
+    case Qt::Key_Up: return c_.moverCursor(0, -1);
+    case Qt::Key_Down: return c_.moverCursor(0, 1);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return c_.marcarCursor();
+    case Qt::Key_Escape: return c_.cancelarMarcacao();
+    default: return false;
+  }
 }
 
 void CacaPalavras::closeEvent(QCloseEvent* ev) {

@@ -9,6 +9,10 @@
 class QAction;
 class QMenu;
 
+namespace common {
+class WindowZoom;
+}
+
 namespace cacapalavras {
 
 class CriarNovo;
@@ -20,6 +24,9 @@ class ConfigurarLinha;
 class Quadro;  // Picture1
 class Painel;  // Picture2
 
+// The window's size (Editar › Configurar › Tamanho), beside the settings, in a file of its own.
+inline constexpr char kArquivoTamanho[] = "Tamanho.CFG";
+
 class CacaPalavras : public QMainWindow {
   Q_OBJECT
  public:
@@ -29,6 +36,7 @@ class CacaPalavras : public QMainWindow {
   bool iniciado() const { return iniciado_; }
 
   Controle& controle() { return c_; }
+  common::WindowZoom& zoom() { return *zoom_; }
   QWidget* Picture1() const;
   QWidget* Picture2() const;
   QWidget* Image1() const;
@@ -62,6 +70,7 @@ class CacaPalavras : public QMainWindow {
   QAction* menuDesistir;
   QAction* menuReiniciar;
   QAction* menuPalavras;
+  QAction* menuComoJogar;
   QAction* menuAutor;
   QAction* menuContrato;
 
@@ -71,6 +80,7 @@ class CacaPalavras : public QMainWindow {
   void menuEditarConfigurarPersonalizado_Click();
   void menuEditarConfigurarMouse_Click();
   void mostrarAutor();
+  void comoJogar();  // ComoJogar.cpp
   void atualizarMenus();  // the enabling and checking rules, applied when a menu opens
   // The enabling rules alone, also applied after every change of the state, so that the
   // shortcuts of F9, Ctrl+S ... follow the game without a menu being opened first.
@@ -84,6 +94,8 @@ class CacaPalavras : public QMainWindow {
 
  private:
   void criarMenus();
+  bool teclaDoCursor(int tecla);
+  QString descricaoDaLista() const;  // the words for a screen reader, found ones marked  // keyboard play; false: not a key of the cursor
   void atualizarRecentes();
   // Closes the two style dialogs without applying them, and records the style in force.
   void trocarEstilo(std::uint8_t estilo);
@@ -97,6 +109,8 @@ class CacaPalavras : public QMainWindow {
   QPointer<ConfigurarLinha> configurarLinha_;
   QPointer<QWidget> autor_;
   QPointer<QWidget> contrato_;
+  QPointer<QWidget> comoJogar_;
+  common::WindowZoom* zoom_ = nullptr;
   bool iniciado_ = false;
 };
 

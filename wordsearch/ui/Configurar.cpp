@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common_qt/Surface.h"
+#include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
 #include "wordsearch/draw/Desenho.h"
 
@@ -40,9 +41,11 @@ Amostra::Amostra(QWidget* parent, int x, int y, int largura, int altura, bool bo
 
 void Amostra::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const int k = common::zoomOf(this);
+  p.scale(k, k);
   p.drawImage(borda_, borda_, imagem);
   if (borda_) {
-    const int x1 = width() - 1, y1 = height() - 1;
+    const int x1 = width() / k - 1, y1 = height() / k - 1;
     p.setPen(common::paletteQColor(8));
     p.drawLine(0, 0, x1 - 1, 0);
     p.drawLine(0, 0, 0, y1 - 1);
@@ -295,6 +298,8 @@ class LinhasAmostra : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    const int k = common::zoomOf(this);
+    p.scale(k, k);
     const QColor cor = common::toQColor(copia_.CorLinhaMouse);
     p.setPen(QPen(cor, 1, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(0, 4, 40, 4);

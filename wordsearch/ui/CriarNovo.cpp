@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
 #include "wordsearch/core/Textos.h"
 
@@ -32,6 +33,7 @@ CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setGeometry(12, 28, 200, 22);
+  common::nameField(label1, Combo1);
   Check1 = new QCheckBox(q(textos::kExpandir), this);
   Check1->setToolTip(q(textos::kTooltipExpandir));
   Check1->setGeometry(12, 60, 200, 20);

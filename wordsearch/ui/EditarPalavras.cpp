@@ -14,6 +14,7 @@
 #include "common/Files.h"
 #include "common/TextosArquivos.h"
 #include "common/Win1252.h"
+#include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
 #include "wordsearch/core/Textos.h"
 
@@ -49,6 +50,7 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setGeometry(8, 24, 177, 21);
+  common::nameField(label1, Combo1);
   auto* label3 = new QLabel(q(textos::kPalavraLabel), this);
   label3->setGeometry(8, 64, 80, 17);
   Label4 = new QLabel(QStringLiteral("0"), this);
@@ -57,6 +59,7 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   Text1 = new QLineEdit(this);
   Text1->setMaxLength(16);
   Text1->setGeometry(8, 80, 177, 19);
+  common::nameField(label3, Text1);
   Command1 = new QPushButton(q(textos::kSalvarPalavra), this);
   Command1->setGeometry(8, 108, 57, 25);
   Command2 = new QPushButton(q(textos::kExcluir), this);
@@ -67,6 +70,7 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   label2->setGeometry(200, 8, 80, 17);
   List1 = new QListWidget(this);
   List1->setGeometry(200, 24, 193, 108);
+  common::nameField(label2, List1);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
   setTabOrder(Combo1, Text1);
   setTabOrder(Text1, Command1);
