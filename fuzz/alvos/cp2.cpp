@@ -16,6 +16,6 @@ QZ_ALVO {
     e.Tela.Estilo = static_cast<decltype(e.Tela.Estilo)>(estilo);
     exibirCP(*superficie, e);
   }
-  exibirPalavras(*painel, e);
+  ExibirPalavras(*painel, e);
   return 0;
 }
