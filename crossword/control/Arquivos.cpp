@@ -172,8 +172,8 @@ void Jogo::GravarRecentes() {
 
 void Jogo::LerArquivoConfiguracao(bool maisDe256Cores) {
   estado.PrimeiraExecucao = kFalse;
-  const auto caminho = arquivo(kArquivoConfiguracao);
-  const Configuracao padrao = configuracaoPadrao(maisDe256Cores, common::pathToUtf8(pasta_));
+  const auto caminho = common::findIgnoreCase(pastas_.config, kArquivoConfiguracao);
+  const Configuracao padrao = configuracaoPadrao(maisDe256Cores, common::pathToUtf8(pastas_.shipped));
   std::error_code ec;
   Configuracao c = padrao;
   if (!std::filesystem::exists(caminho, ec)) {
@@ -199,7 +199,7 @@ void Jogo::SalvarArquivoConfiguracao() {
   c.ComMusica = estado.ComMusica;
   c.PastaMusicas = estado.PastaMusicas;
   c.ComSorteio = estado.ComSorteio;
-  common::writeFileAtomic(arquivo(kArquivoConfiguracao), formatarConfiguracao(c));
+  common::writeFileAtomic(common::findIgnoreCase(pastas_.config, kArquivoConfiguracao), formatarConfiguracao(c));
 }
 
 }  // namespace rovavevu

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Folders.h"
 #include "common/Services.h"
 #include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
@@ -53,13 +54,13 @@ struct Servicos {
 
 class Jogo {
  public:
-  Jogo(Servicos servicos, std::filesystem::path pasta, IJanela& janela);
+  Jogo(Servicos servicos, common::ProgramFolders pastas, IJanela& janela);
 
   Estado estado;
   Tabuleiro tabuleiro;
   ListaDeMusicas musicas;
 
-  const std::filesystem::path& pasta() const { return pasta_; }
+  const common::ProgramFolders& pastas() const { return pastas_; }
   Servicos& servicos() { return s_; }
 
   // Start-up after the window exists; shutdown (false when the player cancels it).
@@ -167,7 +168,7 @@ class Jogo {
   bool musicaEncerrada_ = false;
 
   Servicos s_;
-  std::filesystem::path pasta_;
+  common::ProgramFolders pastas_;
   IJanela& janela_;
   int tentativas_ = 0;
 };

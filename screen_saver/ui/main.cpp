@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "common/Files.h"
+#include "common/Folders.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/QtServices.h"
 #include "screen_saver/core/SSzurpaModulo.h"
 #include "screen_saver/core/Textos.h"
-#include "screen_saver/draw/Arte.h"
 #include "screen_saver/ui/Plataforma.h"
 #include "screen_saver/ui/Preview.h"
 #include "screen_saver/ui/SSconfig.h"
@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
   common::prepareEnvironment();
   // Window ids, embedding and the desktop snapshot need the X11 platform.
   qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);
   common::installTranslations(app);
-  app.setWindowIcon(QPixmap::fromImage(faixaFormas().copy(0, 0, kCelula, kCelula)));
+  common::identifyProgram(app, "brelmo");
 
   // 1. One instance only; a lock left by a crashed instance is stale and taken over.
   const QString pastaLock = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   // 3. and 4.
   const std::string PastaWindows = LocalizarWindows(pastasDeProtetores());
   const auto exe = executavel();
-  const auto arquivo = caminhoConfiguracao(exe);
+  const auto arquivo = caminhoConfiguracao(common::programFolders("brelmo").config);
   Configuracao cfg;
   common::QtDialogs dialogs;
   switch (LerArquivoConfiguracao(arquivo, cfg)) {

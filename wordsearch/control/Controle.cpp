@@ -60,7 +60,7 @@ bool Controle::iniciar() {
   limparTela();
   lerRecordes();
   carregarRecentes();
-  if (lerTipoTela(s_.pasta, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
+  if (lerTipoTela(s_.pastas.config, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
     s_.dialogs.message(textos::kDiscoCheio, textos::kTituloInicializacao, Icon::Error);
     return false;
   }
@@ -70,7 +70,7 @@ bool Controle::iniciar() {
 
 bool Controle::podeEncerrar() { return perguntarSalvar(textos::kTituloSair); }
 
-void Controle::gravarConfiguracao() { gravarTipoTela(s_.pasta, e.Tela, e.ComSom); }
+void Controle::gravarConfiguracao() { gravarTipoTela(s_.pastas.config, e.Tela, e.ComSom); }
 
 void Controle::limparTela() {
   limparModelo(e);
@@ -106,7 +106,7 @@ void Controle::imprimir() {
   if (s_.impressora) s_.impressora->cancel();
 }
 
-std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pasta); }
+std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.data); }
 
 Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vector<std::string>& nomesCombo,
                                      bool expandir, int nivel, const Progresso& progresso, float t0) {
@@ -120,9 +120,9 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pasta, nomes);
+    pool = juntarListas(s_.pastas.data, nomes);
   } else {
-    pool = juntarListas(s_.pasta, {escolha});
+    pool = juntarListas(s_.pastas.data, {escolha});
   }
   if (!pool) {
     s_.dialogs.message(textos::kErroInesperado, textos::kTituloAdverte, Icon::Error);
@@ -423,7 +423,7 @@ void Controle::fechar() {
 }
 
 void Controle::carregarRecentes() {
-  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   std::error_code ec;
   if (!std::filesystem::exists(arquivo, ec)) common::gravarRecentesArquivo(arquivo, {});
   e.Recentes = common::lerRecentes(arquivo);
@@ -431,12 +431,12 @@ void Controle::carregarRecentes() {
 }
 
 void Controle::excluirAtalhos() {
-  common::gravarRecentesArquivo(common::findIgnoreCase(s_.pasta, "Recentes.Dat"), {});
+  common::gravarRecentesArquivo(common::findIgnoreCase(s_.pastas.data, "Recentes.Dat"), {});
   carregarRecentes();
 }
 
 void Controle::gravarRecentes(const std::string& caminho) {
-  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, caminho))) {
     std::error_code ec;
     std::filesystem::remove(arquivo, ec);
@@ -447,10 +447,10 @@ void Controle::gravarRecentes(const std::string& caminho) {
   carregarRecentes();
 }
 
-void Controle::lerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat")); }
+void Controle::lerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat")); }
 
 void Controle::gravarRecordes() {
-  common::gravarRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat"), e.Recordes);
+  common::gravarRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat"), e.Recordes);
 }
 
 void Controle::tocarSom(const std::string& nome) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Folders.h"
 #include "common/Services.h"
 #include "wordsearch/core/Gerador.h"
 #include "wordsearch/core/Modelo.h"
@@ -21,7 +22,7 @@ struct Servicos {
   common::IClock& relogio;
   common::IRandom& random;
   common::IEventPump& eventos;
-  std::filesystem::path pasta;  // folder of the executable: lists, settings, best times
+  common::ProgramFolders pastas;  // settings; lists, best times and recent files; shipped files
   common::IPrinter* impressora = nullptr;  // the default printer; none: printing fails
 };
 
@@ -50,7 +51,8 @@ class Controle {
   std::function<void(int)> aoEncerrarPrograma;  // fatal error: end the program
 
   Servicos& servicos() { return s_; }
-  const std::filesystem::path& pasta() const { return s_.pasta; }
+  // The folder of the word lists, best times and recent files.
+  const std::filesystem::path& pasta() const { return s_.pastas.data; }
 
   // Start-up (Form_Load) without the settings file; false when the settings could not be
   // written and the program must end.
