@@ -131,7 +131,12 @@ void QtMusic::close() {
 
 void QtMusic::poll() {
   if (!playing_ || !player_) return poll_.stop();
-  if (fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
+  // The player reads DONE only seconds after its last event, while it lets the last notes
+  // ring out; between two pieces that is a silence. The piece is over once its last event
+  // has played, so the next one starts at once.
+  const int total = fluid_player_get_total_ticks(player_);
+  const bool ultimoEvento = total > 0 && fluid_player_get_current_tick(player_) >= total;
+  if (!ultimoEvento && fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
   release();
   if (onDone_) onDone_(1);
 }

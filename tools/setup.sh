@@ -17,6 +17,12 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools l
 # Tests, benchmarks and the package checks.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
   poppler-utils xclip pulseaudio dpkg-dev file desktop-file-utils appstream)
+# Test only: the spelling check of the shipped words and clues (pt-BR dictionary and library).
+TEST_PACKAGES+=(hunspell-pt-br libhunspell-dev)
+# Test only: the screen saver's end-to-end test runs Brelmo under the real Debian screen-saver daemon.
+TEST_PACKAGES+=(xscreensaver)
+# Test only: xrandr, for the two monitors of that test.
+TEST_PACKAGES+=(x11-xserver-utils)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ $mode == test ]] && packages+=("${TEST_PACKAGES[@]}")

@@ -1,10 +1,13 @@
 // Generation time of a crossword without the progress dialog's closing pause, over many
-// seeds with the shipped database, and the cost of dead ends with a hard custom set.
+// seeds with the shipped database, through Palavras.Dat as the game reads it (the shipped
+// file and one of 20,000 records), and the cost of dead ends with a hard custom set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -56,7 +59,9 @@ struct Medida {
   long reinicios;
 };
 
-Medida medir(const std::vector<RegistroPalavra>& fonte, int sementes, bool rapido) {
+// Times `gerar` (one crossword, returning its restarts) over many seeds.
+template <typename Gerar>
+Medida medirCom(int sementes, Gerar&& gerar) {
   RelogioReal relogio;
   SemCriando criando;
   SemEventos eventos;
@@ -67,14 +72,84 @@ Medida medir(const std::vector<RegistroPalavra>& fonte, int sementes, bool rapid
     Estado e;
     const auto inicio = std::chrono::steady_clock::now();
     ServicosGeracao s{random, relogio, criando, eventos};
-    s.reinicioRapido = rapido;
-    while (tentarCruzada(e, fonte, s) != ResultadoTentativa::Concluida) ++reinicios;
+    reinicios += gerar(e, s);
     ReorganizarIdentificadores(e);
     tempos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
   }
   std::sort(tempos.begin(), tempos.end());
   return {tempos[tempos.size() / 2], tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)], reinicios};
 }
+
+Medida medir(const std::vector<RegistroPalavra>& fonte, int sementes, bool rapido) {
+  const FonteGeracao preparada(fonte);
+  return medirCom(sementes, [&](Estado& e, ServicosGeracao& s) {
+    s.reinicioRapido = rapido;
+    long reinicios = 0;
+    while (tentarCruzada(e, preparada, s) != ResultadoTentativa::Concluida) ++reinicios;
+    return reinicios;
+  });
+}
+
+// The game's path: Palavras.Dat read and converted once per crossword, then attempts until
+// one completes. With releitura the file is read and converted again for every attempt, as
+// the game once did, to show what reading once saves.
+Medida medirPeloArquivo(const std::filesystem::path& arquivo, int sementes, bool releitura) {
+  return medirCom(sementes, [&](Estado& e, ServicosGeracao& s) {
+    long reinicios = 0;
+    if (releitura) {
+      while (tentarCruzada(e, lerBanco(arquivo), s) != ResultadoTentativa::Concluida) ++reinicios;
+    } else {
+      const FonteGeracao fonte(lerBanco(arquivo));
+      while (tentarCruzada(e, fonte, s) != ResultadoTentativa::Concluida) ++reinicios;
+    }
+    return reinicios;
+  });
+}
+
+// A database of n records grown from the shipped one: record i is shipped record i mod 667
+// with its letters rotated by i / 667 places, so the letters keep their frequencies.
+std::filesystem::path bancoGrande(const std::vector<RegistroPalavra>& enviado, std::size_t n) {
+  std::vector<RegistroPalavra> registros;
+  registros.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    RegistroPalavra r = enviado[i % enviado.size()];
+    std::string w = common::trimSpaces(r.Palavra);
+    if (!w.empty()) std::rotate(w.begin(), w.begin() + static_cast<long>((i / enviado.size()) % w.size()), w.end());
+    registros.push_back(novoRegistro(w, r.DicaFacil, r.DicaMedia, r.DicaDificil));
+  }
+  const auto arquivo = std::filesystem::temp_directory_path() / ("GeracaoBench-" + std::to_string(n) + ".Dat");
+  std::ofstream(arquivo, std::ios::binary) << codificarBanco(registros);
+  return arquivo;
+}
+
+void BM_GeracaoPeloArquivo(benchmark::State& state) {
+  const auto enviado = lerBanco(QZ_PALAVRAS_DAT);
+  if (enviado.size() < kPalavras) {
+    state.SkipWithError("Palavras.Dat não encontrado");
+    return;
+  }
+  const auto registros = static_cast<std::size_t>(state.range(0));
+  const bool releitura = state.range(1) != 0;
+  const auto arquivo = registros == enviado.size() ? std::filesystem::path(QZ_PALAVRAS_DAT) : bancoGrande(enviado, registros);
+  const int sementes = registros > 5000 ? 300 : 1000;
+  for (auto _ : state) {
+    const auto m = medirPeloArquivo(arquivo, sementes, releitura);
+    state.counters["mediana_ms"] = m.mediana;
+    state.counters["p99_ms"] = m.p99;
+    state.counters["reinicios"] = static_cast<double>(m.reinicios);
+    state.counters["registros"] = static_cast<double>(lerBanco(arquivo).size());
+  }
+  if (arquivo != std::filesystem::path(QZ_PALAVRAS_DAT)) std::filesystem::remove(arquivo);
+}
+// Arguments: records (667 is the shipped file), and 1 to read the file at every attempt.
+BENCHMARK(BM_GeracaoPeloArquivo)
+    ->ArgNames({"registros", "releitura"})
+    ->Args({667, 0})
+    ->Args({667, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GeracaoBancoEnviado(benchmark::State& state) {
   const auto fonte = lerBanco(QZ_PALAVRAS_DAT);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "common/Files.h"
 #include "common/Random.h"
@@ -152,6 +153,9 @@ void Jogo::pausaFinal(ICriando& criando) {
 }
 
 void Jogo::GerarCruzada() {
+  // Read and converted once: a restart draws again from the same words, which only the
+  // word editor could change, and it is closed before the first reading.
+  std::optional<FonteGeracao> fonte;
   for (;;) {
     if (!verificarBancoComMensagem()) return;
     janela_.fecharEditorPalavras();
@@ -164,12 +168,12 @@ void Jogo::GerarCruzada() {
     estado.ArquivoAtual.clear();
     tituloPadrao();
 
-    std::vector<RegistroPalavra> fonte;
-    if (isTrue(estado.ModoPersonalizado))
-      fonte.assign(estado.PalavrasPersonalizadas.begin() + 1, estado.PalavrasPersonalizadas.end());
-    else
-      fonte = lerBanco(caminhoBanco(pastas_.data));
-    if (fonte.size() < kPalavras) {
+    if (!fonte)
+      fonte.emplace(isTrue(estado.ModoPersonalizado)
+                        ? std::vector<RegistroPalavra>(estado.PalavrasPersonalizadas.begin() + 1,
+                                                       estado.PalavrasPersonalizadas.end())
+                        : lerBanco(caminhoBanco(pastas_.data)));
+    if (fonte->size() < kPalavras) {
       // The file passed the size check but could not be read whole.
       LimparTela();
       janela_.habilitarPrincipal(true);
@@ -180,7 +184,7 @@ void Jogo::GerarCruzada() {
     }
 
     ++tentativas_;
-    const auto resultado = tentarCruzada(estado, fonte, {s_.random, s_.clock, criando, s_.eventos});
+    const auto resultado = tentarCruzada(estado, *fonte, {s_.random, s_.clock, criando, s_.eventos});
     if (resultado == ResultadoTentativa::Cancelada) LimparTela();
     if (resultado == ResultadoTentativa::Concluida) {
       criando.definirProgresso(kPalavras);

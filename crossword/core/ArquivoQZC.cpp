@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "common/TaggedValues.h"
@@ -99,16 +100,18 @@ struct Tipos {
   void booleano(int v, F) { t[v - 1] = Tag::Bool; }
 };
 
-// The type the writer gives each value; informational and empty values included, so
-// that a value of another type anywhere marks the file as damaged.
-std::vector<Tag> tiposEsperados(int ultimoValor) {
+// The type each value must have, or nullopt for the informational values (date, path,
+// best times), which the reader skips whatever their type. Unused values must stay
+// empty, so that a value of another type anywhere else marks the file as damaged.
+std::vector<std::optional<Tag>> tiposEsperados(int ultimoValor) {
   std::vector<Tag> tipos(kValoresQZC, Tag::Empty);
   percorrer(Tipos{tipos}, ultimoValor);
-  tipos[0] = tipos[1] = tipos[2] = Tag::Text;
+  tipos[0] = Tag::Text;
   tipos[kDecorrido - 1] = Tag::Float;
-  for (int v = kInicioRecordes; v < kInicioRecordes + 6; ++v) tipos[v - 1] = Tag::Text;
-  tipos.resize(static_cast<std::size_t>(ultimoValor));
-  return tipos;
+  std::vector<std::optional<Tag>> esperados(tipos.begin(), tipos.begin() + ultimoValor);
+  esperados[1] = esperados[2] = std::nullopt;
+  for (int v = kInicioRecordes; v < kInicioRecordes + 6 && v <= ultimoValor; ++v) esperados[v - 1] = std::nullopt;
+  return esperados;
 }
 
 // A word must fit the board with both of its markers: letters in columns 1..22 and
@@ -163,9 +166,9 @@ std::optional<float> decodificarQZC(std::string_view bytes, VersaoQZC versao, Es
   common::ValueReader leitor(bytes);
   auto lidos = leitor.take(static_cast<std::size_t>(ultimoValor));
   if (!lidos) return std::nullopt;
-  const std::vector<Tag> tipos = tiposEsperados(ultimoValor);
+  const auto tipos = tiposEsperados(ultimoValor);
   for (std::size_t i = 0; i < tipos.size(); ++i)
-    if ((*lidos)[i].tag != tipos[i]) return std::nullopt;
+    if (tipos[i] && (*lidos)[i].tag != *tipos[i]) return std::nullopt;
   // A damaged file must leave the game as it was, so everything lands in a copy first.
   Estado novo = estado;
   percorrer(Leitor{novo, *lidos}, ultimoValor);

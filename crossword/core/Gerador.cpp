@@ -94,7 +94,16 @@ void colocarPalavra(Estado& e, int n) {
   }
 }
 
+FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros(std::move(r)), palavras(registros.size() + 1) {
+  for (std::size_t k = 1; k <= registros.size(); ++k) palavras[k] = palavraDoRegistro(registros[k - 1]);
+}
+
 ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& fonte, ServicosGeracao s,
+                                 EstatisticaGeracao* estatistica) {
+  return tentarCruzada(e, FonteGeracao(fonte), s, estatistica);
+}
+
+ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosGeracao s,
                                  EstatisticaGeracao* estatistica) {
   const int total = static_cast<int>(fonte.size());
   if (total < kPalavras) return ResultadoTentativa::Reiniciar;
@@ -129,8 +138,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     return std::nullopt;
   };
 
-  std::vector<std::string> palavras(fonte.size() + 1);
-  for (int i = 1; i <= total; ++i) palavras[i] = palavraDoRegistro(fonte[i - 1]);
+  const std::vector<std::string>& palavras = fonte.palavras;
   // Records that already failed on the current grid: the scans are deterministic.
   std::vector<char> falhou(fonte.size() + 1, 0);
   int falhas = 0;
@@ -146,7 +154,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
     const int l = static_cast<int>(w.size());
     if (primeiraCabe(l)) {
       usado[1] = k;
-      copiarDicas(e, 1, fonte[k - 1]);
+      copiarDicas(e, 1, fonte.registros[k - 1]);
       e.Coluna[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 17 - l, 3));
       e.Linha[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 20 - l, 3));
       const auto segundo = static_cast<long long>(common::roundHalfEven(s.clock.now()));
@@ -183,7 +191,7 @@ ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& 
       // failing scan draws no random numbers, so skipping it changes nothing but time.
       if (falhou[k]) continue;
       const auto& w = palavras[k];
-      copiarDicas(e, n, fonte[k - 1]);
+      copiarDicas(e, n, fonte.registros[k - 1]);
       if (escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);

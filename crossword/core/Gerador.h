@@ -2,6 +2,7 @@
 // The crossword generator: draws words, interlocks them on Grade and renumbers them in
 // reading order. Pure over the state: randomness, clock, progress display and event
 // processing come in from outside.
+#include <string>
 #include <vector>
 
 #include "common/Services.h"
@@ -35,11 +36,25 @@ struct EstatisticaGeracao {
   int reiniciosRapidos = 0;  // restarts because no record left could fit the grid
 };
 
+// The words one generation draws from: the records, and each record's word as the
+// generator takes it (upper case, trimmed of spaces). Read and converted once, then shared
+// by every attempt, so a restart costs nothing however large the database is.
+struct FonteGeracao {
+  explicit FonteGeracao(std::vector<RegistroPalavra> registros);
+  std::size_t size() const { return registros.size(); }
+
+  std::vector<RegistroPalavra> registros;
+  std::vector<std::string> palavras;  // palavras[k] is the word of record k (1-based)
+};
+
 // One attempt (steps 7 to 11 of the procedure): resets the slots and grids, seeds the
 // random source from the clock and lays the 26 words. Cancellation is read from
 // estado.CancelarCriacao at every tick. Returns Reiniciar when a word found no place
 // within 31 ticks, or at once when every record still available has already failed on
 // the current grid (the scans are deterministic, so waiting could not help).
+ResultadoTentativa tentarCruzada(Estado& estado, const FonteGeracao& fonte, ServicosGeracao servicos,
+                                 EstatisticaGeracao* estatistica = nullptr);
+// The same from plain records, converted for this attempt only.
 ResultadoTentativa tentarCruzada(Estado& estado, const std::vector<RegistroPalavra>& fonte,
                                  ServicosGeracao servicos, EstatisticaGeracao* estatistica = nullptr);
 

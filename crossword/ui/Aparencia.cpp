@@ -1,10 +1,12 @@
 #include "crossword/ui/Aparencia.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include "common_qt/Ativacao.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/Textos.h"
 #include "crossword/draw/Copias.h"
@@ -83,7 +85,9 @@ void Aparencia::Command2_Click() {
   command4_->setEnabled(true);
   // The colour dialog is not another window of the program: it must not close this one.
   escolhendoCor_ = true;
+  const QPointer<Aparencia> vivo(this);
   const auto cor = dialogs_.chooseColor(novaCorFundo_);
+  if (!vivo) return;  // closed with the program while the colour dialog was up
   escolhendoCor_ = false;
   if (cor) novaCorFundo_ = *cor;
   ExibirCruzadaExemplo(picture2_, novaCorFundo_, novaCorLetra_);
@@ -100,9 +104,10 @@ void Aparencia::Command4_Click() {
 void Aparencia::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   // Another window of the program became active: close without applying.
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !escolhendoCor_ &&
-      QApplication::activeWindow() != nullptr)
-    QTimer::singleShot(0, this, [this] { close(); });
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !escolhendoCor_)
+    QTimer::singleShot(0, this, [this] {
+      if (!escolhendoCor_ && common::outraJanelaAtivada(this)) close();
+    });
 }
 
 }  // namespace rovavevu

@@ -40,6 +40,10 @@ void Rovavevu::abrirMusicas() {
   }
   musicas_ = new Musicas(this, *jogo_);
   musicas_->show();
+  // A tool window is not activated by being shown: without the keyboard, Esc and the
+  // access keys of its buttons would go to the main window.
+  musicas_->raise();
+  musicas_->activateWindow();
 }
 
 }  // namespace rovavevu

@@ -1,12 +1,12 @@
 #include "crossword/ui/Musicas.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "common/Files.h"
+#include "common_qt/Ativacao.h"
 #include "crossword/control/Jogo.h"
 #include "crossword/core/Musicas.h"
 #include "crossword/core/Textos.h"
@@ -169,7 +170,13 @@ void Musicas::Dir1_Change() {
 }
 
 void Musicas::Command1_Click() {
+  // The game may answer with a message about the folder: the dialog stays while it is up,
+  // and a dialog closed meanwhile some other way is not touched again.
+  const QPointer<Musicas> vivo(this);
+  emMensagem_ = true;
   jogo_.okMusicas(pastaExibida().toStdString());
+  if (!vivo) return;
+  emMensagem_ = false;
   close();
 }
 
@@ -198,8 +205,7 @@ void Musicas::changeEvent(QEvent* e) {
   if (e->type() != QEvent::ActivationChange || isActiveWindow() || emMensagem_) return;
   // Another window of the program became active: the dialog steps aside.
   QTimer::singleShot(0, this, [this] {
-    QWidget* ativa = QApplication::activeWindow();
-    if (ativa && ativa != this && !isAncestorOf(ativa) && !emMensagem_) close();
+    if (!emMensagem_ && common::outraJanelaAtivada(this)) close();
   });
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
+#include "common_qt/TecladoNaJanela.h"
 #include "crossword/core/Textos.h"
 #include "crossword/ui/Criando.h"
 #include "crossword/ui/Janelas.h"
@@ -41,6 +42,7 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
   criarMenus();
+  common::manterTecladoNaJanela(this, area_);
   timer1_.setInterval(250);
   connect(&timer1_, &QTimer::timeout, this, [this] { jogo_->tiqueCursor(); });
 }
@@ -85,13 +87,14 @@ void Rovavevu::criarControles() {
     image2_[n]->setObjectName(QStringLiteral("Image2_%1").arg(n));
   }
 
-  frame1_ = new QGroupBox(QString::fromUtf8(textos::kFrameDificuldade), area_);
+  frame1_ = new Moldura(QString::fromUtf8(textos::kFrameDificuldade), area_);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setGeometry(384, 0, 225, 41);
   const char* nomes[] = {nullptr, textos::kFacil, textos::kMedio, textos::kDificil};
   const int xs[] = {0, 8, 80, 152};
   for (int k = 1; k <= 3; ++k) {
     opcao_[k] = new QRadioButton(QString::fromUtf8(nomes[k]), frame1_);
-    opcao_[k]->setGeometry(xs[k], 16, 65, 15);
+    opcao_[k]->setGeometry(xs[k], 16, 65, 13);
     opcao_[k]->setFocusPolicy(Qt::NoFocus);
     connect(opcao_[k], &QRadioButton::clicked, this, [this, k] { jogo_->escolherDificuldade(k); });
     opcao_[k]->setObjectName(QStringLiteral("Option%1").arg(k));
@@ -109,7 +112,8 @@ void Rovavevu::criarControles() {
     l->setMinimumSize(193, 17);
     l->setObjectName(QStringLiteral("Label1_%1").arg(k));
     label1_[k] = l;
-    // The clue line is clickable along its whole width.
+    // The clue line is clickable along its whole width; the area follows the label, which
+    // sizes itself to its text.
     cliqueLabel_[k] = new PontoClique(picture2_);
     cliqueLabel_[k]->setGeometry(42, 46 + 16 * k, 193, 16);
     cliqueLabel_[k]->setCursor(Qt::ArrowCursor);
@@ -244,6 +248,7 @@ void Rovavevu::atualizarRecentes() {
 void Rovavevu::habilitarPrincipal(bool habilitada) {
   area_->setEnabled(habilitada);
   menuBar()->setEnabled(habilitada);
+  if (habilitada) common::devolverFocoAJanela(this, area_);
 }
 
 bool Rovavevu::principalHabilitada() const { return area_->isEnabled(); }
@@ -268,6 +273,7 @@ void Rovavevu::atualizarTabuleiro() {
     l->setPalette(pal);
     l->setText(QString::fromStdString(common::cp1252ToUtf8(d.texto)));
     l->adjustSize();
+    cliqueLabel_[k]->resize(l->width(), 16);
   }
   for (int k = 1; k <= 3; ++k) {
     opcao_[k]->setEnabled(t.opcaoHabilitada[k]);

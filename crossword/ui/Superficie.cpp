@@ -20,6 +20,26 @@ void Superficie::mouseDoubleClickEvent(QMouseEvent*) {
   if (aoDuploClique) aoDuploClique();
 }
 
+void Moldura::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  const int meio = fm.height() / 2;
+  const int x1 = width() - 1, y1 = height() - 1;
+  // Dark grey line with a white one beside it, as an etched edge.
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(0, meio, x1 - 1, y1 - 1 - meio);
+  p.setPen(palette().color(QPalette::Light));
+  p.drawLine(1, meio + 1, x1 - 2, meio + 1);
+  p.drawLine(1, meio + 1, 1, y1 - 2);
+  p.drawLine(0, y1, x1, y1);
+  p.drawLine(x1, meio, x1, y1);
+  // The caption stands on the background, interrupting the top line.
+  const QRect legenda(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+  p.fillRect(legenda, palette().color(QPalette::Window));
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.drawText(legenda.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, title());
+}
+
 QCursor cursorMao() { return QCursor(QPixmap::fromImage(arte().mao), 9, 1); }
 
 PontoClique::PontoClique(QWidget* parent) : QWidget(parent) {

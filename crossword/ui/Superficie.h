@@ -1,6 +1,7 @@
 #pragma once
 // Shows one of the controller's persistent surfaces; nothing is drawn from the model on
 // expose, only the stored pixels are copied.
+#include <QGroupBox>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,18 @@ class PontoClique : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent*) override;
+};
+
+// A frame drawn the classic way: an etched line whose top runs through the middle of the
+// caption, so that controls placed from y 16 inside a 41-pixel frame sit within it. The
+// platform style puts the line under the caption instead, across those controls.
+class Moldura : public QGroupBox {
+  Q_OBJECT
+ public:
+  Moldura(const QString& titulo, QWidget* parent) : QGroupBox(titulo, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 QCursor cursorMao();

@@ -175,22 +175,129 @@ std::string normalizarLinha(std::string_view linha) {
   return common::lowerCp1252(common::trimSpaces(linha));
 }
 
-Comando interpretarLinha(const std::string& linha, std::string_view xscreensaverWindow) {
-  const auto comeca = [&](std::string_view p) {
-    return linha.starts_with(p) && (linha.size() == p.size() || linha[p.size()] == ' ' || linha[p.size()] == '=');
-  };
-  if (comeca("--root") || comeca("-root")) return {Modo::Raiz, lerJanela(xscreensaverWindow)};
-  for (std::string_view p : {std::string_view("--window-id"), std::string_view("-window-id")}) {
-    if (comeca(p)) return {Modo::JanelaHospede, lerJanela(std::string_view(linha).substr(p.size() + (linha.size() > p.size() ? 1 : 0)))};
+void aplicar(const Opcoes& o, Configuracao& c) {
+  if (o.Velocidade) c.Velocidade = *o.Velocidade;
+  if (o.Quantidade) c.Quantidade = *o.Quantidade;
+  if (o.Forma) c.Forma = *o.Forma;
+  if (o.MultiplasFormas) c.MultiplasFormas = *o.MultiplasFormas;
+  if (o.CorForma) c.CorForma = *o.CorForma;
+  if (o.LimparAoIniciar) c.LimparAoIniciar = *o.LimparAoIniciar;
+}
+
+bool linhaDeHospede(std::string_view linhaBruta, std::string_view xscreensaverWindow) {
+  const std::string linha = normalizarLinha(linhaBruta);
+  if (linha.empty()) return !common::trimSpaces(xscreensaverWindow).empty();
+  return linha[0] == '-';
+}
+
+namespace {
+
+std::vector<std::string> palavras(std::string_view linha) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  while (i < linha.size()) {
+    while (i < linha.size() && linha[i] == ' ') ++i;
+    const std::size_t inicio = i;
+    while (i < linha.size() && linha[i] != ' ') ++i;
+    if (i > inicio) r.emplace_back(linha.substr(inicio, i - inicio));
   }
+  return r;
+}
+
+std::optional<long> inteiroEntre(const std::string& t, long minimo, long maximo) {
+  if (t.empty() || !isDigit(t[0])) return std::nullopt;
+  char* fim = nullptr;
+  errno = 0;
+  const long v = std::strtol(t.c_str(), &fim, 10);
+  if (errno != 0 || *fim != '\0' || v < minimo || v > maximo) return std::nullopt;
+  return v;
+}
+
+// "RRGGBB", with or without "#" or "0x" in front, as 0x00BBGGRR.
+std::optional<std::int32_t> corRgb(std::string t) {
+  if (t.starts_with('#')) t.erase(0, 1);
+  else if (t.starts_with("0x")) t.erase(0, 2);
+  if (t.size() != 6) return std::nullopt;
+  for (char ch : t)
+    if (!isDigit(ch) && (ch < 'a' || ch > 'f')) return std::nullopt;
+  const long v = std::strtol(t.c_str(), nullptr, 16);
+  const std::int32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+  return r | (g << 8) | (b << 16);
+}
+
+Comando linhaDoHospede(const std::vector<std::string>& args, std::string_view xscreensaverWindow) {
+  Comando c;
+  bool raiz = false, janelaDada = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string original = args[i];
+    std::string nome = original;
+    std::optional<std::string> valor;
+    if (const auto eq = nome.find('='); eq != std::string::npos) {
+      valor = nome.substr(eq + 1);
+      nome.erase(eq);
+    }
+    if (nome.starts_with("--")) nome.erase(0, 1);
+    const auto proximo = [&]() -> std::string {
+      if (valor) return *valor;
+      if (i + 1 < args.size()) return args[++i];
+      return {};
+    };
+    const auto ignorar = [&](const std::string& v) { c.ignoradas.push_back(valor || v.empty() ? original : original + " " + v); };
+    if (nome == "-root") {
+      raiz = true;
+    } else if (nome == "-window-id") {
+      janelaDada = true;
+      c.janela = lerJanela(proximo());
+    } else if (nome == "-velocidade" || nome == "-quantidade" || nome == "-forma") {
+      const std::string v = proximo();
+      const long maximo = nome == "-velocidade" ? 99 : nome == "-quantidade" ? kMaxQuantidade : kFormas - 1;
+      const auto n = inteiroEntre(v, nome == "-forma" ? 0 : 1, maximo);
+      if (!n) ignorar(v);
+      else if (nome == "-velocidade") c.opcoes.Velocidade = static_cast<std::int16_t>(*n);
+      else if (nome == "-quantidade") c.opcoes.Quantidade = static_cast<std::uint8_t>(*n);
+      else {
+        // One shape named: not the changing shapes.
+        c.opcoes.Forma = static_cast<std::uint8_t>(*n);
+        c.opcoes.MultiplasFormas = common::kFalse;
+      }
+    } else if (nome == "-cor") {
+      const std::string v = proximo();
+      if (const auto cor = corRgb(v)) c.opcoes.CorForma = *cor;
+      else ignorar(v);
+    } else if (nome == "-multiplas-cores") {
+      c.opcoes.CorForma = -1;
+    } else if (nome == "-multiplas-formas") {
+      c.opcoes.MultiplasFormas = common::kTrue;
+    } else if (nome == "-limpar") {
+      c.opcoes.LimparAoIniciar = common::kTrue;
+    } else if (nome == "-nao-limpar") {
+      c.opcoes.LimparAoIniciar = common::kFalse;
+    } else {
+      c.ignoradas.push_back(original);
+    }
+  }
+  if (janelaDada) c.modo = Modo::JanelaHospede;
+  else if (raiz || !common::trimSpaces(xscreensaverWindow).empty()) {
+    c.modo = Modo::Raiz;
+    c.janela = lerJanela(xscreensaverWindow);
+  }
+  return c;
+}
+
+}  // namespace
+
+Comando interpretarLinha(const std::string& linha, std::string_view xscreensaverWindow) {
+  if (linha.empty() || linha[0] == '-') return linhaDoHospede(palavras(linha), xscreensaverWindow);
   const std::string_view chave = std::string_view(linha).substr(0, 2);
-  if (chave == "/s") return {Modo::Salvar, 0};
-  if (chave == "/c") return {Modo::Configurar, 0};
+  Comando c;
+  if (chave == "/s") c.modo = Modo::Salvar;
+  if (chave == "/c") c.modo = Modo::Configurar;
   if (chave == "/p") {
     const std::int32_t h = ObterJanelaPai(linha);
-    return {Modo::Preview, h > 0 ? static_cast<std::uint32_t>(h) : 0u};
+    c.modo = Modo::Preview;
+    c.janela = h > 0 ? static_cast<std::uint32_t>(h) : 0u;
   }
-  return {Modo::Nenhum, 0};
+  return c;
 }
 
 std::string LocalizarWindows(const std::vector<std::filesystem::path>& candidatas) {
@@ -209,7 +316,7 @@ Comando decidirModo(std::string_view linhaBruta, const std::string& pastaProgram
                     const std::string& pastaWindows, common::IDialogs& dialogs,
                     std::string_view xscreensaverWindow) {
   std::string linha = normalizarLinha(linhaBruta);
-  if (linha.empty()) {
+  if (linha.empty() && !linhaDeHospede(linha, xscreensaverWindow)) {
     if (pastaPrograma == pastaWindows) {
       linha = "/c";
     } else {

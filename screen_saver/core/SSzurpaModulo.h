@@ -60,15 +60,41 @@ std::int32_t ObterJanelaPai(std::string_view text);
 std::string normalizarLinha(std::string_view linha);
 
 enum class Modo { Nenhum, Salvar, Configurar, Preview, Raiz, JanelaHospede };
+
+// Settings given on the command line of a screen-saver daemon; each one given replaces the
+// value of the settings file for this run only.
+struct Opcoes {
+  std::optional<std::int16_t> Velocidade;
+  std::optional<std::uint8_t> Quantidade;
+  std::optional<std::uint8_t> Forma;
+  std::optional<common::Bool16> MultiplasFormas;
+  std::optional<std::int32_t> CorForma;
+  std::optional<common::Bool16> LimparAoIniciar;
+  bool operator==(const Opcoes&) const = default;
+};
+void aplicar(const Opcoes& o, Configuracao& c);
+
 struct Comando {
   Modo modo = Modo::Nenhum;
   // Preview: the host of "/p"; JanelaHospede: the window of --window-id; Raiz: the window
   // named by XSCREENSAVER_WINDOW, or 0 for the root window.
   std::uint32_t janela = 0;
+  Opcoes opcoes;
+  // Options that could not be used (unknown, or a value out of range), for standard error.
+  std::vector<std::string> ignoradas;
 };
 
-// Dispatch on an already normalized, non-empty line: only the first two characters decide;
-// "--root" and "--window-id N" (also with one dash) are what Linux screen-saver daemons pass.
+// A line that starts with a dash comes from a Linux screen-saver daemon, and so does an
+// empty one when the daemon names its window in XSCREENSAVER_WINDOW. Such runs draw in the
+// daemon's window (one copy per monitor), show no message box and take no one-instance lock.
+bool linhaDeHospede(std::string_view linhaBruta, std::string_view xscreensaverWindow);
+
+// Dispatch on an already normalized line. A daemon line is read option by option:
+// "--root" (the window of XSCREENSAVER_WINDOW, else the root window), "--window-id N"
+// (which wins over --root), and the settings: --velocidade N (1-99), --quantidade N (1-50),
+// --forma N (0-6, also turns multiple shapes off), --multiplas-formas, --cor RRGGBB, --multiplas-cores, --limpar,
+// --nao-limpar (also with one dash, or with "=" before the value). Otherwise only the first
+// two characters decide.
 Comando interpretarLinha(const std::string& linha, std::string_view xscreensaverWindow = {});
 
 // The system folder of screen-saver programs: the first existing candidate, else empty.

@@ -1,11 +1,21 @@
 #pragma once
 // Every text the screen saver shows, kept together.
+#include <string>
+
 namespace brelmo::textos {
 
 inline constexpr const char* kPerguntaConfigurar = "Configurar o Protetor de Tela ?";
 inline constexpr const char* kTituloProtetor = "Protetor de Tela";
 inline constexpr const char* kErroGravarConfiguracao =
     "Não foi possível gravar o arquivo de configuração do protetor de tela:\r";
+// Under a screen-saver daemon nothing is shown: these go to standard error.
+inline const std::string kAvisoConfiguracaoRefeita =
+    "arquivo de configuração ilegível, regravado com os valores padrão: ";
+inline const std::string kAvisoConfiguracaoPadrao =
+    "não foi possível ler nem gravar o arquivo de configuração; usando os valores padrão: ";
+inline const std::string kAvisoOpcaoIgnorada = "opção ignorada: ";
+inline constexpr const char* kAvisoSemJanela =
+    "nenhuma janela onde desenhar (use --root, --window-id N ou XSCREENSAVER_WINDOW)";
 
 inline constexpr const char* kTituloConfig = "Configurar Proteção de Tela - Zurpa";
 inline constexpr const char* kFrameCor = "Cor:";

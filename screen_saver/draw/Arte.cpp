@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -22,29 +23,50 @@ struct Pixel {
   bool dentro = false;
 };
 
+// Squared distance transform of one line (Felzenszwalb and Huttenlocher): d[q] =
+// min over p of (q - p)^2 + f[p], from the lower envelope of the parabolas rooted at each p.
+// Every value involved is a small integer, so the doubles are exact.
+void transformarLinha(const double* f, int n, double* d, int* v, double* z) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  int k = 0;
+  v[0] = 0;
+  z[0] = -kInf;
+  z[1] = kInf;
+  // f is finite everywhere, so s never falls below z[0] and k stays >= 0.
+  const auto corte = [&](int q, int p) {
+    return ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * q - 2.0 * p);
+  };
+  for (int q = 1; q < n; ++q) {
+    double s = corte(q, v[k]);
+    while (s <= z[k]) s = corte(q, v[--k]);
+    ++k;
+    v[k] = q;
+    z[k] = s;
+    z[k + 1] = kInf;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < q) ++k;
+    const double dq = q - v[k];
+    d[q] = dq * dq + f[v[k]];
+  }
+}
+
 // Shades a shape as a soft dome lit from the upper left: the red channel carries the
 // light, and a glossy spot puts equal green and blue on top of it.
-std::vector<Pixel> sombrear(const Dentro& dentro, int n) {
+std::vector<Pixel> sombrear(const Dentro& dentro, int n, detail::Distancias distancias) {
   std::vector<Pixel> px(static_cast<std::size_t>(n * n));
+  std::vector<std::uint8_t> mapa(px.size());
   const auto at = [&](int x, int y) -> Pixel& { return px[static_cast<std::size_t>(y * n + x)]; };
   for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      at(x, y).dentro = dentro((x + 0.5) * 2.0 / n - 1.0, (y + 0.5) * 2.0 / n - 1.0);
-
-  // Distance of each inside pixel to the nearest outside one (the border counts as outside).
-  std::vector<double> dist(px.size(), 0.0);
-  double maior = 0.0;
-  for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
-      if (!at(x, y).dentro) continue;
-      double d = std::min({x + 1.0, y + 1.0, double(n - x), double(n - y)});
-      for (int yy = 0; yy < n; ++yy)
-        for (int xx = 0; xx < n; ++xx)
-          if (!at(xx, yy).dentro) d = std::min(d, std::hypot(double(xx - x), double(yy - y)));
-      dist[static_cast<std::size_t>(y * n + x)] = d;
-      maior = std::max(maior, d);
+      at(x, y).dentro = dentro((x + 0.5) * 2.0 / n - 1.0, (y + 0.5) * 2.0 / n - 1.0);
+      mapa[static_cast<std::size_t>(y * n + x)] = at(x, y).dentro ? 1 : 0;
     }
-  }
+
+  const std::vector<double> dist = distancias(mapa, n);
+  double maior = 0.0;
+  for (double d : dist) maior = std::max(maior, d);
   const auto altura = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= n || y >= n || !at(x, y).dentro) return 0.0;
     const double t = std::min(dist[static_cast<std::size_t>(y * n + x)] / maior, 1.0);
@@ -113,38 +135,81 @@ const std::array<Dentro, kFormas>& formas() {
   return f;
 }
 
-QImage faixa(bool mascara) {
-  QImage img(kLarguraFaixa, kCelula, QImage::Format_RGB32);
-  img.fill(mascara ? kBranco : kPreto);
+}  // namespace
+
+namespace detail {
+
+std::vector<double> distanciasExatas(const std::vector<std::uint8_t>& dentro, int n) {
+  // The cell gets a frame of outside pixels, so the edge of the cell counts as outside.
+  const int m = n + 2;
+  constexpr double kLonge = 1e12;  // farther than any pixel, still finite
+  std::vector<double> g(static_cast<std::size_t>(m * m), 0.0);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (dentro[static_cast<std::size_t>(y * n + x)]) g[static_cast<std::size_t>((y + 1) * m + x + 1)] = kLonge;
+
+  std::vector<double> f(static_cast<std::size_t>(m)), d(static_cast<std::size_t>(m)), z(static_cast<std::size_t>(m + 1));
+  std::vector<int> v(static_cast<std::size_t>(m));
+  for (int x = 0; x < m; ++x) {  // columns first, then rows
+    for (int y = 0; y < m; ++y) f[static_cast<std::size_t>(y)] = g[static_cast<std::size_t>(y * m + x)];
+    transformarLinha(f.data(), m, d.data(), v.data(), z.data());
+    for (int y = 0; y < m; ++y) g[static_cast<std::size_t>(y * m + x)] = d[static_cast<std::size_t>(y)];
+  }
+  std::vector<double> out(static_cast<std::size_t>(n * n), 0.0);
+  for (int y = 1; y <= n; ++y) {
+    double* linha = g.data() + static_cast<std::size_t>(y * m);
+    transformarLinha(linha, m, d.data(), v.data(), z.data());
+    for (int x = 1; x <= n; ++x) {
+      if (!dentro[static_cast<std::size_t>((y - 1) * n + x - 1)]) continue;
+      out[static_cast<std::size_t>((y - 1) * n + x - 1)] = std::sqrt(d[static_cast<std::size_t>(x)]);
+    }
+  }
+  return out;
+}
+
+Faixas desenharFaixas(Distancias distancias) {
+  Faixas r;
+  r.formas = QImage(kLarguraFaixa, kCelula, QImage::Format_RGB32);
+  r.mascaras = QImage(kLarguraFaixa, kCelula, QImage::Format_RGB32);
+  r.formas.fill(kPreto);
+  r.mascaras.fill(kBranco);
   for (int f = 0; f < kFormas; ++f) {
-    const auto px = sombrear(formas()[static_cast<std::size_t>(f)], kCelula);
+    const auto px = sombrear(formas()[static_cast<std::size_t>(f)], kCelula, distancias);
     for (int y = 0; y < kCelula; ++y)
       for (int x = 0; x < kCelula; ++x) {
         const Pixel& p = px[static_cast<std::size_t>(y * kCelula + x)];
         if (!p.dentro) continue;
-        img.setPixel(f * kCelula + x, y, mascara ? kPreto : qRgb(p.r, p.gb, p.gb));
+        r.formas.setPixel(f * kCelula + x, y, qRgb(p.r, p.gb, p.gb));
+        r.mascaras.setPixel(f * kCelula + x, y, kPreto);
       }
   }
-  return img;
+
+  r.blob = QImage(2 * kBlob, kBlob, QImage::Format_RGB32);
+  const auto px = sombrear([](double u, double v) { return u * u + v * v <= 0.98; }, kBlob, distancias);
+  for (int y = 0; y < kBlob; ++y)
+    for (int x = 0; x < kBlob; ++x) {
+      const Pixel& p = px[static_cast<std::size_t>(y * kBlob + x)];
+      r.blob.setPixel(x, y, p.dentro ? qRgb(p.r, p.gb, p.gb) : kPreto);
+      r.blob.setPixel(kBlob + x, y, p.dentro ? kPreto : kBranco);
+    }
+  return r;
+}
+
+}  // namespace detail
+
+namespace {
+
+// Drawn once per run: the icon, the dialog, the saver and the about box share them.
+const detail::Faixas& faixas() {
+  static const detail::Faixas f = detail::desenharFaixas(detail::distanciasExatas);
+  return f;
 }
 
 }  // namespace
 
-QImage faixaFormas() { return faixa(false); }
-QImage faixaMascaras() { return faixa(true); }
-
-QImage imagemBlob() {
-  QImage img(2 * kBlob, kBlob, QImage::Format_RGB32);
-  img.fill(kPreto);
-  const auto px = sombrear([](double u, double v) { return u * u + v * v <= 0.98; }, kBlob);
-  for (int y = 0; y < kBlob; ++y)
-    for (int x = 0; x < kBlob; ++x) {
-      const Pixel& p = px[static_cast<std::size_t>(y * kBlob + x)];
-      img.setPixel(x, y, p.dentro ? qRgb(p.r, p.gb, p.gb) : kPreto);
-      img.setPixel(kBlob + x, y, p.dentro ? kPreto : kBranco);
-    }
-  return img;
-}
+QImage faixaFormas() { return faixas().formas; }
+QImage faixaMascaras() { return faixas().mascaras; }
+QImage imagemBlob() { return faixas().blob; }
 
 QImage faixaArcoIris() {
   QImage img(95, 16, QImage::Format_RGB32);

@@ -2,6 +2,8 @@
 // The saver's pictures, drawn by our own code at start-up, and the two pixel operations
 // of the animation: colouring the strip and stamping a cell with AND then OR.
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "screen_saver/core/Animacao.h"
 
@@ -29,5 +31,22 @@ void AtribuirCor(QImage& colorida, const QImage& formas, const QImage& mascaras,
 // of the colour image with a bitwise OR, at (x, y) of dst (RGB32), clipped to dst. Returns
 // the rectangle of dst that changed (empty when the cell lies wholly outside).
 QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const QImage& cor, int cx, int w, int h);
+
+namespace detail {
+
+// Distance of each inside pixel of an n x n cell (row by row, 1 inside) to the nearest
+// outside pixel, the edge of the cell counting as outside; 0 for outside pixels.
+using Distancias = std::vector<double> (*)(const std::vector<std::uint8_t>& dentro, int n);
+// Exact Euclidean distances from a two-pass distance transform.
+std::vector<double> distanciasExatas(const std::vector<std::uint8_t>& dentro, int n);
+
+struct Faixas {
+  QImage formas, mascaras, blob;
+};
+// Draws the shape and mask strips and the blob with the given distances; the public
+// functions above return copies of one drawing made with distanciasExatas.
+Faixas desenharFaixas(Distancias distancias);
+
+}  // namespace detail
 
 }  // namespace brelmo

@@ -1,4 +1,5 @@
 #include "screen_saver/ui/Plataforma.h"
+#include "screen_saver/ui/ConexaoX11.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,10 +14,7 @@
 
 namespace brelmo::plataforma {
 
-namespace {
-
-// Our own connection: Qt 6.4 reports 0 x 0 for foreign windows and keeps no liveness.
-xcb_connection_t* conexao() {
+xcb_connection_t* conexaoX11() {
   static xcb_connection_t* c = [] {
     xcb_connection_t* cc = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(cc)) {
@@ -28,6 +26,8 @@ xcb_connection_t* conexao() {
   return c;
 }
 
+namespace {
+
 int sinalFd[2] = {-1, -1};
 
 void aoSinal(int) {
@@ -38,7 +38,7 @@ void aoSinal(int) {
 }  // namespace
 
 std::optional<QSize> tamanhoJanela(std::uint32_t id) {
-  xcb_connection_t* c = conexao();
+  xcb_connection_t* c = conexaoX11();
   if (!c || id == 0) return std::nullopt;
   xcb_generic_error_t* erro = nullptr;
   xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), &erro);
@@ -50,7 +50,7 @@ std::optional<QSize> tamanhoJanela(std::uint32_t id) {
 }
 
 bool janelaExiste(std::uint32_t id) {
-  xcb_connection_t* c = conexao();
+  xcb_connection_t* c = conexaoX11();
   if (!c || id == 0) return false;
   xcb_generic_error_t* erro = nullptr;
   xcb_get_window_attributes_reply_t* a =
@@ -62,7 +62,7 @@ bool janelaExiste(std::uint32_t id) {
 }
 
 std::uint32_t janelaRaiz() {
-  xcb_connection_t* c = conexao();
+  xcb_connection_t* c = conexaoX11();
   if (!c) return 0;
   const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   return s ? s->root : 0;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "screen_saver/draw/Arte.h"
@@ -16,13 +17,14 @@
 namespace brelmo {
 
 SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
-                 QWidget* parent)
+                 FonteInstantaneo fonte, QWidget* parent)
     : QWidget(parent),
       cfg_(cfg),
       random_(random),
       clock_(clock),
       area_(area),
       embutido_(embutido),
+      fonte_(std::move(fonte)),
       formas_(faixaFormas()),
       mascaras_(faixaMascaras()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,9 +42,11 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
     QApplication::setOverrideCursor(Qt::BlankCursor);
     cursorOculto_ = true;
   }
-  tela_ = QImage(area_.size(), QImage::Format_RGB32);
-  tela_.fill(Qt::black);
   if (!common::isTrue(cfg_.LimparAoIniciar)) Capturar();
+  if (tela_.size() != area_.size()) {
+    tela_ = QImage(area_.size(), QImage::Format_RGB32);
+    tela_.fill(Qt::black);
+  }
   colorida_ = QImage(mascaras_.size(), QImage::Format_RGB32);
   colorida_.fill(Qt::black);
   colorir();
@@ -60,18 +64,50 @@ SSzurpa::~SSzurpa() {
   delete preview_;
 }
 
+instantaneo::Foto SSzurpa::fotografar(QSize tamanho) {
+  if (fonte_) return fonte_(tamanho);
+  return {instantaneo::dasTelas(screen(), QRect(area_.topLeft(), tamanho)), false};
+}
+
 void SSzurpa::Capturar() {
   // The window is not shown yet, so the snapshot never holds the saver itself; pending
   // events run first so that whatever just closed (the start-up question) is repainted.
-  // Each monitor is copied to its place in the virtual desktop.
   QCoreApplication::processEvents();
-  QPainter p(&tela_);
-  for (QScreen* s : QGuiApplication::screens()) {
-    const QRect g = s->geometry();
-    if (!g.intersects(area_)) continue;
-    const QPixmap shot = s->grabWindow(0);
-    if (!shot.isNull()) p.drawPixmap(g.topLeft() - area_.topLeft(), shot);
+  instantaneo::Foto f = fotografar(area_.size());
+  fotoEscalada_ = f.escalada;
+  if (f.imagem.isNull()) return;
+  if (f.imagem.size() == area_.size() && f.imagem.format() == QImage::Format_RGB32) {
+    tela_ = std::move(f.imagem);  // a screen's worth of pixels, taken as it is
+    return;
   }
+  tela_ = QImage(area_.size(), QImage::Format_RGB32);
+  tela_.fill(Qt::black);
+  QPainter p(&tela_);
+  p.drawImage(0, 0, f.imagem);
+}
+
+void SSzurpa::resizeEvent(QResizeEvent*) {
+  // Only an embedded window changes size, when its host does. What was drawn stays where it
+  // is; the new part shows the desktop (or black). A desktop shrunk into a preview is taken
+  // again whole, since the old one no longer matches.
+  if (size() == tela_.size() || size().isEmpty()) return;
+  QImage nova(size(), QImage::Format_RGB32);
+  nova.fill(Qt::black);
+  bool manterRastro = true;
+  QPainter p(&nova);
+  if (embutido_ && !common::isTrue(cfg_.LimparAoIniciar)) {
+    const instantaneo::Foto f = fotografar(size());
+    manterRastro = !f.escalada && !fotoEscalada_;
+    fotoEscalada_ = f.escalada;
+    if (!f.imagem.isNull()) p.drawImage(0, 0, f.imagem);
+  }
+  if (manterRastro) p.drawImage(0, 0, tela_);
+  p.end();
+  tela_ = std::move(nova);
+  area_.setSize(size());
+  z_.MaxX = static_cast<std::int16_t>(width() - 1);
+  z_.MaxY = static_cast<std::int16_t>(height() - 1);
+  update();
 }
 
 void SSzurpa::colorir() { AtribuirCor(colorida_, formas_, mascaras_, escolherCorBase(cfg_.CorForma, random_)); }

@@ -5,21 +5,25 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "screen_saver/core/Animacao.h"
+#include "screen_saver/ui/Instantaneo.h"
 #include "screen_saver/ui/Preview.h"
 
 namespace brelmo {
 
-
+// Where the desktop under the shapes comes from, for a window of the given size.
+using FonteInstantaneo = std::function<instantaneo::Foto(QSize)>;
 
 class SSzurpa : public QWidget {
   Q_OBJECT
  public:
   // `area` is the part of the virtual desktop the window covers. An embedded window
-  // (drawing inside a host given by a screen-saver daemon) leaves input to its host.
+  // (drawing inside a host given by a screen-saver daemon) leaves input to its host. With no
+  // `fonte`, the snapshot is taken from the monitors under `area`.
   SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
-          QWidget* parent = nullptr);
+          FonteInstantaneo fonte = {}, QWidget* parent = nullptr);
   ~SSzurpa() override;
 
   void Timer1_Timer();
@@ -35,9 +39,11 @@ class SSzurpa : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Capturar();
+  instantaneo::Foto fotografar(QSize tamanho);
   void colorir();
   void mostrarPreview();
 
@@ -46,6 +52,8 @@ class SSzurpa : public QWidget {
   common::IClock& clock_;
   QRect area_;
   bool embutido_;
+  FonteInstantaneo fonte_;
+  bool fotoEscalada_ = false;
   bool cursorOculto_ = false;
   Zurpa z_;
   QImage formas_, mascaras_, colorida_;

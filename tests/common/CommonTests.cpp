@@ -74,6 +74,31 @@ TEST(Win1252, UpperCaseAndWordCharacters) {
   EXPECT_FALSE(isWord("AB C"));
 }
 
+// Every lower-case letter of the code page against its capital, so that an accented
+// letter typed or read from a list in lower case reaches the boards upper-cased.
+TEST(Win1252, EveryLowerCaseLetterPairsWithItsCapital) {
+  const std::string minusculas = utf8ToCp1252("abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþšœžÿ");
+  const std::string maiusculas = utf8ToCp1252("ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŒŽŸ");
+  ASSERT_EQ(minusculas.size(), maiusculas.size());
+  std::string esperadoMaiuscula(256, '\0'), esperadoMinuscula(256, '\0');
+  for (int c = 0; c < 256; ++c) esperadoMaiuscula[c] = esperadoMinuscula[c] = static_cast<char>(c);
+  for (std::size_t i = 0; i < minusculas.size(); ++i) {
+    esperadoMaiuscula[static_cast<unsigned char>(minusculas[i])] = maiusculas[i];
+    esperadoMinuscula[static_cast<unsigned char>(maiusculas[i])] = minusculas[i];
+  }
+  for (int c = 0; c < 256; ++c) {
+    const auto b = static_cast<unsigned char>(c);
+    EXPECT_EQ(upperCp1252(b), static_cast<unsigned char>(esperadoMaiuscula[c])) << "upper of " << c;
+    EXPECT_EQ(lowerCp1252(b), static_cast<unsigned char>(esperadoMinuscula[c])) << "lower of " << c;
+  }
+  // Every accepted word character is the capital of a lower-case letter.
+  for (int c = 0; c < 256; ++c) {
+    if (isWordChar(static_cast<unsigned char>(c))) {
+      EXPECT_NE(maiusculas.find(static_cast<char>(c)), std::string::npos) << c;
+    }
+  }
+}
+
 TEST(Win1252, AccentFoldingTable) {
   std::string all;
   for (int c = 192; c <= 220; ++c) all += static_cast<char>(c);

@@ -321,7 +321,6 @@ TEST(ArquivoQZC, ArquivoDanificadoNaoMexeNoJogo) {
       {"palavra vazia", comValores({{10, Value::empty()}})},
       {"horizontal como byte", comValores({{14, Value::ofByte(255)}})},
       {"socorro como booleano", comValores({{1500, Value::ofBool(true)}})},
-      {"data como float", comValores({{2, Value::ofFloat(0.0f)}})},
       {"valor 5 não vazio", comValores({{5, Value::ofByte(0)}})},
       {"valor 1990 não vazio", comValores({{1990, Value::ofText("x")}})},
       {"versão inválida", a, VersaoQZC::Invalido},
@@ -333,6 +332,28 @@ TEST(ArquivoQZC, ArquivoDanificadoNaoMexeNoJogo) {
     const std::string antes = conteudo(e);
     EXPECT_FALSE(decodificarQZC(c.arquivo, c.versao, e).has_value()) << c.nome;
     EXPECT_TRUE(conteudo(e) == antes) << c.nome;
+  }
+}
+
+// The date, the path and the best times are only for the reader of the file: whatever
+// another writer left there, the game loads.
+TEST(ArquivoQZC, ValoresInformativosDeQualquerTipoSaoIgnorados) {
+  const struct {
+    const char* nome;
+    std::vector<std::pair<int, Value>> trocas;
+  } casos[] = {
+      {"data vazia", {{2, Value::empty()}}},
+      {"data como float", {{2, Value::ofFloat(0.0f)}}},
+      {"caminho como byte", {{3, Value::ofByte(9)}}},
+      {"recorde 1973 como float", {{1973, Value::ofFloat(12.5f)}}},
+      {"recordes vazios e booleanos", {{1974, Value::empty()}, {1976, Value::ofBool(true)}, {1978, Value::empty()}}},
+  };
+  for (const auto& c : casos) {
+    Estado e;
+    const auto decorrido = decodificarQZC(comValores(c.trocas), VersaoQZC::V40, e);
+    ASSERT_TRUE(decorrido.has_value()) << c.nome;
+    EXPECT_FLOAT_EQ(*decorrido, kDecorrido) << c.nome;
+    EXPECT_TRUE(conteudo(e) == conteudo(estadoExemplo())) << c.nome;
   }
 }
 

@@ -225,3 +225,65 @@ TEST(Gerador, RenumberingFollowsTheReadingOrderOfLeadingMarkers) {
   EXPECT_EQ(e.Dicas[1][3], "CASA");
   EXPECT_EQ(e.Grade, grade);  // markers keep their old values
 }
+
+// The scans reach the last column and row they may start on, and both lists stop at
+// exactly ten candidates.
+TEST(Gerador, ScansReachTheirLastStartAndStopAtTenCandidates) {
+  struct Letra {
+    int x, y;
+  };
+  struct Caso {
+    const char* nome;
+    bool horizontal;
+    std::string palavra;
+    std::vector<Letra> letras;  // each holds the word's first letter
+    int quantos;
+    Letra primeiro, ultimo;
+  };
+  std::vector<Letra> espalhadas;  // seven per row on rows 10 and 12, three cells apart
+  for (int y : {10, 12})
+    for (int x = 2; x <= 20; x += 3) espalhadas.push_back({x, y});
+  std::vector<Letra> colunas;  // the same, turned: seven per column on columns 10 and 12
+  for (Letra l : espalhadas) colunas.push_back({l.y, l.x});
+  const std::vector<Caso> casos = {
+      {"across, first column and row", true, "AQQ", {{2, 2}}, 1, {2, 2}, {2, 2}},
+      {"across, last column", true, "AQQ", {{20, 7}}, 1, {20, 7}, {20, 7}},
+      {"across, last row", true, "AQQ", {{9, 25}}, 1, {9, 25}, {9, 25}},
+      {"down, first column and row", false, "AQQ", {{2, 2}}, 1, {2, 2}, {2, 2}},
+      {"down, last column", false, "AQQ", {{22, 6}}, 1, {22, 6}, {22, 6}},
+      {"down, last row", false, "AQQ", {{9, 23}}, 1, {9, 23}, {9, 23}},
+      {"across, ten of fourteen", true, "AQ", espalhadas, 10, {2, 10}, {8, 12}},
+      {"down, ten of fourteen", false, "AQ", colunas, 10, {10, 2}, {12, 8}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Estado e = gradeVazia();
+    for (Letra l : c.letras) e.Grade[l.x][l.y] = static_cast<std::uint8_t>(c.palavra[0]);
+    const Candidatos r = c.horizontal ? varrerHorizontal(e, c.palavra) : varrerVertical(e, c.palavra);
+    ASSERT_EQ(r.quantos, c.quantos);
+    EXPECT_EQ(std::pair(r.lista[0].x, r.lista[0].y), std::pair(c.primeiro.x, c.primeiro.y));
+    EXPECT_EQ(std::pair(r.lista[r.quantos - 1].x, r.lista[r.quantos - 1].y), std::pair(c.ultimo.x, c.ultimo.y));
+  }
+}
+
+// Coluna(1) = round(r × (17 − L) + 3) and Linha(1) = round(r × (20 − L) + 3): r = 0 gives
+// (3, 3) and r just under 1 the last cells, 20 − L and 23 − L.
+TEST(Gerador, FirstWordLiesBetweenColumnThreeAndTwentyMinusItsLength) {
+  for (const char* primeira : {"SOL", "ABCDEFGHIJKLMNOP"}) {
+    auto palavras = palavrasComuns();
+    palavras.insert(palavras.begin(), primeira);  // record 1, drawn by r = 0
+    const auto fonte = teste::conjunto(palavras);
+    const int L = static_cast<int>(std::string(primeira).size());
+    for (float r : {0.0f, 0.9999f}) {
+      SCOPED_TRACE(testing::Message() << primeira << " r " << r);
+      Gerador g(5);
+      g.random.push(0.0f);
+      g.random.push(r);
+      g.random.push(r);
+      g.tentar(fonte);
+      ASSERT_EQ(g.estado.PalavraAcentuada[1], primeira);
+      EXPECT_EQ(g.estado.Coluna[1], r == 0.0f ? 3 : 20 - L);
+      EXPECT_EQ(g.estado.Linha[1], r == 0.0f ? 3 : 23 - L);
+    }
+  }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "Invariantes.h"
 #include "common/Win1252.h"
@@ -114,4 +116,26 @@ TEST(Jogo, CustomModeUsesTheCustomSetExactlyOnce) {
   f.jogo.GerarCruzada();
   std::multiset<std::string> usadas(f.jogo.estado.PalavraAcentuada.begin() + 1, f.jogo.estado.PalavraAcentuada.end());
   EXPECT_EQ(usadas, std::multiset<std::string>(lista.begin(), lista.end()));
+}
+
+// A restart draws again from the words read when the generation began: Palavras.Dat is read
+// and converted once per generation, however many attempts it takes.
+TEST(Jogo, ARestartDrawsFromTheWordsReadAtTheStart) {
+  Fixture f;
+  auto lista = palavras();
+  lista.push_back("KWY");  // shares no letter with any other word: placed first, nothing crosses it
+  f.banco(lista);
+  f.random.push(0.975f);  // round(0.975 × 37 + 1) = 37, the last record
+  auto outras = palavras();
+  for (auto& w : outras) std::reverse(w.begin(), w.end());
+  int chamadas = 0;
+  f.eventos.onEvents = [&] {
+    // After the first word of the first attempt the file holds other words.
+    if (++chamadas == 2) f.banco(outras);
+  };
+  f.jogo.GerarCruzada();
+  ASSERT_EQ(f.jogo.estado.CruzadaAtiva, kTrue);
+  EXPECT_GE(f.jogo.tentativas(), 2);
+  const std::set<std::string> originais(lista.begin(), lista.end());
+  for (int n = 1; n <= kPalavras; ++n) EXPECT_TRUE(originais.count(f.jogo.estado.PalavraAcentuada[n])) << n;
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <filesystem>
 #include <fstream>
 
 #include "JogoFixture.h"
@@ -366,4 +367,30 @@ TEST(QtMusica, PlaysReportsAbortOnCloseAndTheEndOfAPiece) {
   ASSERT_TRUE(esperar([&] { return !codigos.empty(); }));
   EXPECT_EQ(codigos, std::vector<int>{1});
   EXPECT_FALSE(m.isPlaying());
+}
+
+// The end of a piece is reported as soon as its last event has played, not seconds later
+// when the player has let everything ring out: the next piece follows without a silence.
+// Measured in sound written by the file driver, not in time on the clock.
+TEST(QtMusica, TheEndIsReportedRightAfterTheLastNote) {
+  TempDir d;
+  midi::Faixa f;
+  f.andamento(0, 240);
+  f.nota(0, 0, 72, 80, 120);  // an eighth at 240 bpm: 0.125 s
+  ASSERT_TRUE(midi::gravar(d.file("curta.mid"), f));
+  common::MusicOptions o = semSom();
+  o.fileName = d.file("saida.raw");  // 16-bit stereo at 44100 Hz
+  common::QtMusic m(o);
+  std::vector<int> codigos;
+  double segundosDeSom = -1;
+  m.setOnDone([&](int c) {
+    codigos.push_back(c);
+    std::error_code ec;
+    segundosDeSom = static_cast<double>(std::filesystem::file_size(d.file("saida.raw"), ec)) / (44100.0 * 4);
+  });
+  ASSERT_TRUE(m.open(d.file("curta.mid")));
+  ASSERT_TRUE(m.play()) << m.lastError();
+  ASSERT_TRUE(esperar([&] { return !codigos.empty(); }));
+  EXPECT_EQ(codigos, std::vector<int>{1});
+  EXPECT_LT(segundosDeSom, 1.0);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -170,4 +171,54 @@ TEST(DialogoMusicas, EscapeClosesAndResumesLikeCancel) {
   QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_TRUE(j.musica.isPlaying());
   EXPECT_EQ(j.musica.ultima(), "b.mid");
+}
+
+// A real message box runs its own event loop and takes the activation from the dialog,
+// which steps aside when another window of the program becomes active. It must stay until
+// the message of its own "&Ok" is answered, and close afterwards.
+TEST(DialogoMusicas, OkOnAFolderWithoutMusicSurvivesItsMessage) {
+  JanelaComMusica j;
+  TempDir vazia;
+  std::ofstream(vazia.file("nao-e-midi.txt")) << "x";
+  j.acao(QStringLiteral("&Alterar a Pasta de Músicas"))->trigger();
+  QPointer<Musicas> d = j.dialogo();
+  ASSERT_NE(d, nullptr);
+  d->exibirPasta(QString::fromStdString(vazia.path()));
+  bool vivoDuranteAMensagem = false;
+  j.dialogs.onMessage = [&](const ShownMessage&) {
+    QWidget caixa;
+    caixa.setWindowTitle(QStringLiteral("Músicas"));
+    caixa.setWindowModality(Qt::ApplicationModal);
+    caixa.show();
+    caixa.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&caixa));
+    QTest::qWait(50);
+    vivoDuranteAMensagem = !d.isNull() && d->isVisible();
+  };
+  QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  j.dialogs.onMessage = nullptr;
+  EXPECT_TRUE(vivoDuranteAMensagem);
+  ASSERT_FALSE(j.dialogs.messages.empty());
+  EXPECT_EQ(j.dialogs.messages.back().text, "O diretório [ " + vazia.path() + " ] não contém músicas !");
+  EXPECT_FALSE(common::isTrue(j.estado().ComMusica));
+  QTest::qWait(10);
+  EXPECT_TRUE(d.isNull());
+  EXPECT_TRUE(j.janela->isVisible());
+}
+
+// The dialog takes the keyboard when it opens: Esc, typed wherever the keyboard is, closes it.
+TEST(DialogoMusicas, OpensWithTheKeyboardSoEscCloses) {
+  JanelaComMusica j;
+  j.janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(j.janela.get()));
+  // "&Configurar" › "&Música" › "&Alterar a Pasta de Músicas" with the keyboard.
+  QTest::keyClick(j.janela->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  for (Qt::Key k : {Qt::Key_M, Qt::Key_A}) QTest::keyClick(QGuiApplication::focusWindow(), k);
+  QPointer<Musicas> d = j.dialogo();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.data()));
+  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+  QTRY_VERIFY(d.isNull());
+  EXPECT_TRUE(j.musica.isPlaying());
 }

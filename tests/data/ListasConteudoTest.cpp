@@ -1,5 +1,6 @@
 // The shipped word lists, read back through the word search's own reader: each must be a
 // file the editor accepts and could have written, and large enough to fill a board alone.
+// Each list alone must also fill a normal board through the real generator.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,14 +9,17 @@
 
 #include "common/Files.h"
 #include "common/Win1252.h"
+#include "support/Fakes.h"
+#include "wordsearch/core/Gerador.h"
 #include "wordsearch/core/ListaCP.h"
 
 namespace {
 
 using cacapalavras::Palavras;
 
-constexpr std::size_t kMinimoListas = 15;
-constexpr std::size_t kMinimoPalavras = 40;
+// Enough themes to choose from, and words enough in each for many boards without repeats.
+constexpr std::size_t kMinimoListas = 38;
+constexpr std::size_t kMinimoPalavras = 55;
 
 std::string utf8(std::string_view cp1252) { return common::cp1252ToUtf8(cp1252); }
 
@@ -78,7 +82,7 @@ TEST(ConteudoListas, VerificacaoApontaAPrimeiraPalavraComDefeito) {
   struct Caso {
     const char* nome;
     Palavras palavras;
-    const char* inicioEsperado;
+    std::string inicioEsperado;
   };
   const Caso casos[] = {
       {"minúsculas", lista({"ÁGUA", "casa"}), "Teste, palavra 2 (casa): "},
@@ -87,7 +91,8 @@ TEST(ConteudoListas, VerificacaoApontaAPrimeiraPalavraComDefeito) {
       {"espaço", lista({"CASA BRANCA"}), "Teste, palavra 1 (CASA BRANCA): "},
       {"repetida", lista({"CASA", "CASA"}), "Teste, palavra 2 (CASA): palavra repetida"},
       {"fora de ordem", lista({"CASA", "ÁGUA"}), "Teste, palavra 2 (ÁGUA): fora da ordem do editor"},
-      {"curta demais", lista({"CASA"}, 39), "Teste: só 39 palavras (mínimo 40)"},
+      {"curta demais", lista({"CASA"}, kMinimoPalavras - 1),
+       "Teste: só " + std::to_string(kMinimoPalavras - 1) + " palavras (mínimo " + std::to_string(kMinimoPalavras) + ")"},
   };
   for (const auto& c : casos) {
     const std::string problema = primeiroProblemaLista("Teste", cacapalavras::codificarListaCP(c.palavras));
@@ -99,6 +104,37 @@ TEST(ConteudoListas, VerificacaoApontaAPrimeiraPalavraComDefeito) {
   negativa[0] = '\xFF';
   negativa[1] = '\xFF';
   EXPECT_EQ(primeiroProblemaLista("Teste", negativa), "Teste: o editor recusaria o arquivo");
+}
+
+// Every list, drawn alone, gives a normal 18 x 20 board at the easiest and the hardest level:
+// its words are laid along the level's directions inside the board, none outside it, and a
+// run that cannot place its words is stopped and reported instead of spinning forever.
+TEST(ConteudoListas, CadaListaSozinhaEncheUmTabuleiroNormal) {
+  const auto pasta = pastaTramalex();
+  for (const auto& nome : cacapalavras::nomesListas(pasta)) {
+    const auto leitura = cacapalavras::lerListaCP(cacapalavras::arquivoLista(pasta, nome));
+    ASSERT_TRUE(leitura.ok()) << nome;
+    const std::set<std::string> daLista(leitura.palavras.begin(), leitura.palavras.end());
+    for (const int nivel : {1, 3})
+      for (unsigned semente = 1; semente <= 3; ++semente) {
+        SCOPED_TRACE(testing::Message() << nome << ", nível " << nivel << ", semente " << semente);
+        cacapalavras::Estado e;
+        cacapalavras::limparModelo(e);
+        testing_support::ScriptedRandom rnd({}, semente);
+        testing_support::FakeClock relogio(36000.0f + static_cast<float>(semente), 0.013f);
+        int verificacoes = 0;
+        const auto r = cacapalavras::gerarCacaPalavras(e, leitura.palavras, {false, nivel, 0, 36000.0f}, rnd, relogio,
+                                                       [&](int) { return ++verificacoes > 2000; });
+        ASSERT_EQ(r, cacapalavras::ResultadoGeracao::Concluida) << "a lista não encheu o tabuleiro";
+        for (int k = 1; k <= cacapalavras::kPalavras; ++k) {
+          const auto& p = e.TabelaPalavras[k];
+          EXPECT_TRUE(daLista.count(p.Texto)) << utf8(p.Texto);
+          EXPECT_LE(p.Direcao, 1 << nivel) << utf8(p.Texto);
+          for (const auto& [c, l] : {std::pair{p.ColunaInicio, p.LinhaInicio}, std::pair{p.ColunaFim, p.LinhaFim}})
+            EXPECT_TRUE(c >= 1 && c <= 18 && l >= 1 && l <= 20) << utf8(p.Texto) << " em (" << c << ", " << l << ")";
+        }
+      }
+  }
 }
 
 }  // namespace

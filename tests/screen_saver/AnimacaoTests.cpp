@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "screen_saver/core/Animacao.h"
 #include "screen_saver/draw/Arte.h"
@@ -178,6 +181,43 @@ TEST_F(Faixas, ArteTemSeteFormasComMascaraCoerente) {
   EXPECT_EQ(blob.pixel(13, 4) & 0xFFFFFF, 0u);         // mask black inside
   EXPECT_EQ(blob.pixel(9, 0) & 0xFFFFFF, 0xFFFFFFu);   // white in the corner
   EXPECT_EQ(faixaArcoIris().size(), QSize(95, 16));
+}
+
+namespace {
+
+// The straightforward distance: every inside pixel scans every outside one.
+std::vector<double> distanciasPorVarredura(const std::vector<std::uint8_t>& dentro, int n) {
+  std::vector<double> dist(dentro.size(), 0.0);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      if (!dentro[static_cast<std::size_t>(y * n + x)]) continue;
+      double d = std::min({x + 1.0, y + 1.0, double(n - x), double(n - y)});
+      for (int yy = 0; yy < n; ++yy)
+        for (int xx = 0; xx < n; ++xx)
+          if (!dentro[static_cast<std::size_t>(yy * n + xx)]) d = std::min(d, std::hypot(double(xx - x), double(yy - y)));
+      dist[static_cast<std::size_t>(y * n + x)] = d;
+    }
+  return dist;
+}
+
+}  // namespace
+
+TEST(Distancias, TransformadaIgualAVarredura) {
+  std::mt19937 gen(7);
+  for (int n : {1, 2, 9, 32, 40}) {
+    for (int densidade : {0, 50, 90, 100}) {
+      std::vector<std::uint8_t> dentro(static_cast<std::size_t>(n * n));
+      for (auto& d : dentro) d = static_cast<int>(gen() % 100) < densidade ? 1 : 0;
+      EXPECT_EQ(detail::distanciasExatas(dentro, n), distanciasPorVarredura(dentro, n)) << n << " " << densidade;
+    }
+  }
+}
+
+TEST_F(Faixas, MesmosPixelsQueAVarredura) {
+  const detail::Faixas antigas = detail::desenharFaixas(distanciasPorVarredura);
+  EXPECT_EQ(antigas.formas, formas);
+  EXPECT_EQ(antigas.mascaras, mascaras);
+  EXPECT_EQ(antigas.blob, imagemBlob());
 }
 
 TEST_F(Faixas, AtribuirCorSegueAFormula) {

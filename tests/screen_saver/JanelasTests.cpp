@@ -9,6 +9,7 @@
 #include "common/Files.h"
 #include "common_qt/Surface.h"
 #include "screen_saver/draw/Arte.h"
+#include "screen_saver/ui/Hospede.h"
 #include "screen_saver/ui/Preview.h"
 #include "screen_saver/ui/SSconfig.h"
 #include "screen_saver/ui/SSzurpa.h"
@@ -291,4 +292,41 @@ TEST_F(Saver, TeclasCliqueEMovimentoEncerram) {
     QTest::mouseMove(&s, QPoint(103, 100));
     EXPECT_FALSE(s.isVisible());
   }
+}
+
+TEST_F(Saver, EmbutidaSegueOTamanhoDoHospede) {
+  cfg.LimparAoIniciar = common::kFalse;
+  cfg.Velocidade = 1;
+  cfg.Quantidade = 1;
+  QImage desktop(600, 450, QImage::Format_RGB32);
+  for (int y = 0; y < desktop.height(); ++y)
+    for (int x = 0; x < desktop.width(); ++x) desktop.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+  bool escalada = false;
+  const auto fonte = [&](QSize t) {
+    return instantaneo::Foto{escalada ? desktop.scaled(t) : desktop.copy(QRect(QPoint(0, 0), t)), escalada};
+  };
+  random = ScriptedRandom({0.5f, 0.5f, 0.0f, 0.5f, 0.5f});  // starts at (200, 150), then a step of 0
+  SSzurpa s(cfg, random, clock, QRect(0, 0, 400, 300), true, fonte);
+  EXPECT_EQ(s.superficie().pixel(10, 10), desktop.pixel(10, 10));
+  s.Timer1_Timer();
+  const QRgb carimbo = s.superficie().pixel(216, 166);
+  ASSERT_NE(carimbo, desktop.pixel(216, 166));
+
+  std::optional<QSize> hospede = QSize(400, 300);
+  seguirHospede(&s, [&] { return hospede; }, 5);
+  s.show();
+  hospede = QSize(600, 450);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s.superficie().size() == QSize(600, 450); }, 5000));
+  EXPECT_EQ(s.size(), QSize(600, 450));
+  EXPECT_EQ(s.estado().MaxX, 599);
+  EXPECT_EQ(s.estado().MaxY, 449);
+  EXPECT_EQ(s.superficie().pixel(216, 166), carimbo);  // the trail stays
+  for (const QPoint p : {QPoint(400, 0), QPoint(599, 449), QPoint(0, 300), QPoint(500, 100)})
+    EXPECT_EQ(s.superficie().pixel(p), desktop.pixel(p)) << p.x() << "," << p.y();
+
+  // A desktop shrunk into a preview no longer matches at another size: it is taken again whole.
+  escalada = true;
+  hospede = QSize(300, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s.superficie().size() == QSize(300, 200); }, 5000));
+  EXPECT_EQ(s.superficie().pixel(216, 166), desktop.scaled(300, 200).pixel(216, 166));
 }

@@ -170,6 +170,74 @@ TEST(LinhaDeComando, SoOsDoisPrimeirosCaracteresDecidem) {
   EXPECT_EQ(decidirModo("--root", "/a", "/b", dialogs, "12").janela, 12u);
 }
 
+TEST(LinhaDeComando, DoHospedeDesenhaNaJanelaCertaESemPergunta) {
+  struct Caso {
+    std::string linha, xsw;
+    bool hospede;
+    Modo modo;
+    std::uint32_t janela;
+  };
+  const std::vector<Caso> casos = {
+      // The daemon's preview adds --window-id to the configured "--root": the window wins.
+      {"--root --window-id 0x1234", "", true, Modo::JanelaHospede, 0x1234},
+      {"--window-id 0x1234 --root", "0x99", true, Modo::JanelaHospede, 0x1234},
+      {"--window-id=77", "", true, Modo::JanelaHospede, 77},
+      {"--velocidade 5 --root", "0x2a", true, Modo::Raiz, 0x2a},
+      {"-root", "", true, Modo::Raiz, 0},
+      // Started by the daemon without arguments: its window, never the question.
+      {"", "0x1a00007", true, Modo::Raiz, 0x1a00007},
+      {"--quantidade 3", "", true, Modo::Nenhum, 0},
+      {"/s", "0x1a00007", false, Modo::Salvar, 0},
+      {"", "", false, Modo::Nenhum, 0},
+  };
+  FakeDialogs dialogs;
+  dialogs.answers = {common::Answer::No};
+  for (const auto& k : casos) {
+    EXPECT_EQ(linhaDeHospede(k.linha, k.xsw), k.hospede) << k.linha;
+    if (!k.hospede && k.linha.empty()) continue;
+    const Comando c = decidirModo(k.linha, "/opt/b", "/usr/libexec/xscreensaver", dialogs, k.xsw);
+    EXPECT_EQ(c.modo, k.modo) << k.linha;
+    EXPECT_EQ(c.janela, k.janela) << k.linha;
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(LinhaDeComando, OpcoesDoHospedeSubstituemOArquivo) {
+  FakeDialogs dialogs;
+  Comando c = decidirModo("--root --velocidade 40 --quantidade=50 --forma 6 --multiplas-formas --cor #FF8000 --limpar",
+                          "/a", "/b", dialogs);
+  EXPECT_TRUE(c.ignoradas.empty());
+  Configuracao cfg;
+  cfg.Velocidade = 3;
+  aplicar(c.opcoes, cfg);
+  Configuracao esperado;
+  esperado.Velocidade = 40;
+  esperado.Quantidade = 50;
+  esperado.Forma = 6;
+  esperado.MultiplasFormas = common::kTrue;
+  esperado.CorForma = 0x0080FF;  // 0x00BBGGRR
+  esperado.LimparAoIniciar = common::kTrue;
+  EXPECT_EQ(cfg, esperado);
+
+  // Options not given leave the file's values; the last one given wins.
+  c = interpretarLinha("--root --cor 0x00ff00 --multiplas-cores --nao-limpar --multiplas-formas --forma 2");
+  cfg = esperado;
+  aplicar(c.opcoes, cfg);
+  EXPECT_EQ(cfg.CorForma, -1);
+  EXPECT_EQ(cfg.Forma, 2);
+  EXPECT_EQ(cfg.MultiplasFormas, common::kFalse);
+  EXPECT_EQ(cfg.LimparAoIniciar, common::kFalse);
+  EXPECT_EQ(cfg.Velocidade, 40);
+
+  // Out of range, malformed or unknown: ignored, reported, and the rest still applies.
+  c = interpretarLinha("--root --velocidade 0 --velocidade 100 --quantidade 51 --forma 7 --forma -1 --cor 12345 "
+                       "--cor #gg0000 --quantidade --fps");
+  EXPECT_EQ(c.opcoes, Opcoes{});
+  EXPECT_EQ(c.modo, Modo::Raiz);
+  EXPECT_EQ(c.ignoradas, (std::vector<std::string>{"--velocidade 0", "--velocidade 100", "--quantidade 51", "--forma 7",
+                                                   "--forma -1", "--cor 12345", "--cor #gg0000", "--quantidade --fps"}));
+}
+
 TEST(LinhaDeComando, VaziaPerguntaOuConfiguraNaPastaDoSistema) {
   FakeDialogs dialogs;
   EXPECT_EQ(decidirModo("  ", "/usr/libexec/xscreensaver", "/usr/libexec/xscreensaver", dialogs).modo, Modo::Configurar);

@@ -23,6 +23,8 @@ float ScriptedRandom::next() {
 common::Answer FakeDialogs::message(const std::string& text, const std::string& title, common::Icon icon,
                                     common::Buttons buttons) {
   messages.push_back({text, title, icon, buttons});
+  // The box stands on the screen while the hook runs, as a real one runs its own loop.
+  if (onMessage) onMessage(messages.back());
   if (!answers.empty()) {
     const auto a = answers.front();
     answers.pop_front();

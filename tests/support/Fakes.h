@@ -74,6 +74,8 @@ class FakeDialogs : public common::IDialogs {
   std::deque<std::optional<common::Rgb>> colors;
 
   std::vector<ShownMessage> messages;
+  // Called while a message is "on the screen", before it is answered.
+  std::function<void(const ShownMessage&)> onMessage;
   std::vector<std::string> prompts;
   std::vector<common::FileDialogOptions> fileDialogs;
   int beeps = 0;

@@ -182,23 +182,34 @@ TEST_F(TramalexDesenho, FoundLettersAreRecolouredInPlace) {
   EXPECT_GT(pixels(img, achada, {e.Tela.SombraSolucao}).n, 0);
 }
 
+// On both cell sizes: a pressed button's letter in the deep colour, and an engraved letter
+// in dark grey at the plain letter's place with its white highlight one pixel right and down.
 TEST_F(TramalexDesenho, FoundLooksOfButtonsAndReliefPaintTheLetterInTheirColours) {
-  Estado b = tabuleiro(1, false);
-  QImage img = novaSuperficie();
-  exibirCP(img, b);
-  const CoresBotao cb = coresBotao(b.Tela.CorBotao);
-  const QRect achada(2, 2, 16, 16), outra(2, 22, 16, 16);
-  EXPECT_EQ(pixels(img, achada, {cb.funda}).n, pixels(img, outra, {b.Tela.CorFonteBotao}).n);
-  EXPECT_EQ(pixels(img, achada, {b.Tela.CorFonteBotao}).n, 0);
+  for (bool expandido : {false, true}) {
+    SCOPED_TRACE(expandido ? "16-pixel cells" : "20-pixel cells");
+    const int s = expandido ? 16 : 20;
+    // Inside cell (1, 1), found, and cell (1, 2), not found, clear of the cell frames.
+    const QRect achada(2, 2, s - 4, s - 4), outra = achada.translated(0, s);
 
-  Estado r = tabuleiro(2, false);
-  exibirCP(img, r);
-  const Caixa cinza = pixels(img, achada, {paletteColor(8)});
-  const Caixa realce = pixels(img, achada, {paletteColor(8), paletteColor(15)});
-  EXPECT_EQ(pixels(img, achada, {0}).n, 0);
-  EXPECT_EQ(cinza.n, pixels(img, outra, {0}).n);
-  EXPECT_EQ(realce.maxX, cinza.maxX + 1);
-  EXPECT_EQ(realce.maxY, cinza.maxY + 1);
+    Estado b = tabuleiro(1, expandido);
+    QImage img = novaSuperficie();
+    exibirCP(img, b);
+    const CoresBotao cb = coresBotao(b.Tela.CorBotao);
+    EXPECT_EQ(pixels(img, achada, {cb.funda}).n, pixels(img, outra, {b.Tela.CorFonteBotao}).n);
+    EXPECT_EQ(pixels(img, achada, {b.Tela.CorFonteBotao}).n, 0);
+
+    Estado r = tabuleiro(2, expandido);
+    exibirCP(img, r);
+    const Caixa cinza = pixels(img, achada, {paletteColor(8)});
+    const Caixa realce = pixels(img, achada, {paletteColor(8), paletteColor(15)});
+    const Caixa preta = pixels(img, outra, {0});
+    EXPECT_EQ(pixels(img, achada, {0}).n, 0);
+    ASSERT_GT(preta.n, 10);
+    EXPECT_EQ(cinza.n, preta.n);
+    EXPECT_EQ(std::pair(cinza.minX, cinza.minY), std::pair(preta.minX, preta.minY - s));
+    EXPECT_EQ(std::pair(realce.minX, realce.minY), std::pair(cinza.minX, cinza.minY));
+    EXPECT_EQ(std::pair(realce.maxX, realce.maxY), std::pair(cinza.maxX + 1, cinza.maxY + 1));
+  }
 }
 
 TEST_F(TramalexDesenho, OverlayOfOneWordMatchesTheFullRepaint) {

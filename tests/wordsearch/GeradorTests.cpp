@@ -233,3 +233,73 @@ TEST(TramalexGerador, FillDrawsEveryLetterGroupButNeverARing) {
   // g 21..26 of 26 with 1 half as likely: about 6 / 25.5 of the letters.
   EXPECT_NEAR(acentuadas / 20000.0, 6.0 / 25.5, 0.02);
 }
+
+// Every direction reaches both edges of both axes on both board sizes, and a normal board
+// takes nothing past column 18 or row 20. The grid is blocked except for one 3-cell segment,
+// so the first word can only go there; the run is cancelled at the next progress check.
+TEST(TramalexGerador, EveryDirectionReachesEachEdgeOfTheBoard) {
+  struct Inicio {
+    int c, r;
+  };
+  // Start cells whose segment touches column 1, the last column, row 1 and the last row
+  // (none on the corner diagonal that a family never examines).
+  auto inicios = [](int d, int W, int H) -> std::vector<Inicio> {
+    switch (d) {
+      case 1: return {{1, 5}, {W - 2, 5}, {5, 1}, {5, H}};
+      case 2: return {{1, 5}, {W, 5}, {5, 1}, {5, H - 2}};
+      case 3: return {{1, 5}, {W - 2, 5}, {5, 1}, {5, H - 2}};
+      case 4: return {{1, 10}, {W - 2, 12}, {5, 3}, {5, H}};
+      case 5: return {{3, 10}, {W, 10}, {10, 3}, {10, H}};
+      case 6: return {{3, 5}, {W, 8}, {10, 1}, {10, H - 2}};
+      case 7: return {{1, 5}, {W, 5}, {5, 3}, {5, H}};
+      default: return {{3, 5}, {W, 5}, {5, 1}, {5, H}};
+    }
+  };
+  // The straight directions scan from a drawn first line; these clocks and draws make it
+  // the first row or column of the scan (1 for right and down, 25 or 22 for left and up).
+  auto relogio = [](int d) {
+    switch (d) {
+      case 1: return 36000.0f;  // seconds % 25 == 0
+      case 8: return 36024.0f;  // seconds % 25 == 24
+      case 2: return 35992.0f;  // seconds % 22 == 0
+      case 7: return 36013.0f;  // seconds % 22 == 21
+      default: return 36000.0f;
+    }
+  };
+  const Palavras pool(30, "ABC");
+  auto assentarSo = [&](bool expandido, int d, Inicio s) {
+    Estado e;
+    limparModelo(e);
+    for (int c = 1; c <= kColunasGrade; ++c)
+      for (int r = 1; r <= kLinhasGrade; ++r) e.GradeCP[c][r] = kMarcaFim;
+    for (int i = 0; i < 3; ++i) e.GradeCP[s.c + i * kDirecoes[d].dx][s.r + i * kDirecoes[d].dy] = 0;
+    const bool reta = d == 1 || d == 2 || d == 7 || d == 8;
+    std::vector<float> script = {0.1f, 0.1f};  // the word, the direction (forced anyway)
+    if (reta) script.push_back(d == 7 || d == 8 ? 0.97f : 0.1f);
+    script.push_back(0.1f);  // the only candidate
+    ScriptedRandom rnd(script);
+    const float t = relogio(d);
+    FakeClock clock(t, 0.35f);  // the second attempt meets a progress check
+    ParametrosGeracao p{expandido, 3, d, t};
+    EXPECT_EQ(assentarPalavras(e, pool, p, rnd, clock, [](int) { return true; }), ResultadoGeracao::Cancelada);
+    return e.TabelaPalavras[1];
+  };
+  for (bool expandido : {false, true}) {
+    const int W = expandido ? kColunasGrade : kColunasNormal, H = expandido ? kLinhasGrade : kLinhasNormal;
+    for (int d = 1; d <= 8; ++d)
+      for (Inicio s : inicios(d, W, H)) {
+        SCOPED_TRACE(testing::Message() << (expandido ? "expandido" : "normal") << " direção " << d << " início ("
+                                        << s.c << "," << s.r << ")");
+        const Entrada x = assentarSo(expandido, d, s);
+        EXPECT_EQ(x.Tamanho, 3);
+        EXPECT_EQ(x.Direcao, d);
+        EXPECT_EQ(std::pair(int(x.ColunaInicio), int(x.LinhaInicio)), std::pair(s.c, s.r));
+      }
+  }
+  // One cell past the normal board's edge is never taken.
+  for (auto [d, s] : {std::pair{1, Inicio{17, 5}}, std::pair{2, Inicio{5, 19}}, std::pair{4, Inicio{5, 21}},
+                      std::pair{8, Inicio{19, 5}}}) {
+    SCOPED_TRACE(testing::Message() << "normal, além da borda, direção " << d);
+    EXPECT_EQ(assentarSo(false, d, s).Tamanho, 0);
+  }
+}
