@@ -1,6 +1,7 @@
-// Generation time of a crossword without the progress dialog's closing pause, over many
-// seeds with the shipped database, through Palavras.Dat as the game reads it (the shipped
-// file and one of 20,000 records), and the cost of dead ends with a hard custom set.
+// Generation time (processor time) of a crossword without the progress dialog's closing
+// pause, over many seeds with the shipped database, through Palavras.Dat as the game reads
+// it (the shipped file and one of 20,000 records), and the cost of dead ends with a hard
+// custom set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,6 +60,14 @@ struct Medida {
   long reinicios;
 };
 
+// Milliseconds of processor time of this thread, file reading included: on a machine
+// shared with other work the wall clock measures the others as well.
+double tempoDeCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Times `gerar` (one crossword, returning its restarts) over many seeds.
 template <typename Gerar>
 Medida medirCom(int sementes, Gerar&& gerar) {
@@ -70,11 +79,11 @@ Medida medirCom(int sementes, Gerar&& gerar) {
   for (int semente = 1; semente <= sementes; ++semente) {
     Semeado random(static_cast<unsigned>(semente));
     Estado e;
-    const auto inicio = std::chrono::steady_clock::now();
+    const double inicio = tempoDeCpu();
     ServicosGeracao s{random, relogio, criando, eventos};
     reinicios += gerar(e, s);
     ReorganizarIdentificadores(e);
-    tempos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+    tempos.push_back(tempoDeCpu() - inicio);
   }
   std::sort(tempos.begin(), tempos.end());
   return {tempos[tempos.size() / 2], tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)], reinicios};
@@ -90,24 +99,24 @@ Medida medir(const std::vector<RegistroPalavra>& fonte, int sementes, bool rapid
   });
 }
 
-// The game's path: Palavras.Dat read and converted once per crossword, then attempts until
-// one completes. With releitura the file is read and converted again for every attempt, as
-// the game once did, to show what reading once saves.
+// The game's path: Palavras.Dat read once per crossword, its records decoded when drawn,
+// then attempts until one completes. With releitura the file is read and every record
+// converted again for every attempt, as the game once did, to show what that saves.
 Medida medirPeloArquivo(const std::filesystem::path& arquivo, int sementes, bool releitura) {
   return medirCom(sementes, [&](Estado& e, ServicosGeracao& s) {
     long reinicios = 0;
     if (releitura) {
       while (tentarCruzada(e, lerBanco(arquivo), s) != ResultadoTentativa::Concluida) ++reinicios;
     } else {
-      const FonteGeracao fonte(lerBanco(arquivo));
+      const auto fonte = FonteGeracao::doBanco(lerBytesBanco(arquivo));
       while (tentarCruzada(e, fonte, s) != ResultadoTentativa::Concluida) ++reinicios;
     }
     return reinicios;
   });
 }
 
-// A database of n records grown from the shipped one: record i is shipped record i mod 667
-// with its letters rotated by i / 667 places, so the letters keep their frequencies.
+// A database of n records grown from the shipped one of m records: record i is shipped record
+// i mod m with its letters rotated by i / m places, so the letters keep their frequencies.
 std::filesystem::path bancoGrande(const std::vector<RegistroPalavra>& enviado, std::size_t n) {
   std::vector<RegistroPalavra> registros;
   registros.reserve(n);
@@ -128,7 +137,7 @@ void BM_GeracaoPeloArquivo(benchmark::State& state) {
     state.SkipWithError("Palavras.Dat não encontrado");
     return;
   }
-  const auto registros = static_cast<std::size_t>(state.range(0));
+  const auto registros = state.range(0) == 0 ? enviado.size() : static_cast<std::size_t>(state.range(0));
   const bool releitura = state.range(1) != 0;
   const auto arquivo = registros == enviado.size() ? std::filesystem::path(QZ_PALAVRAS_DAT) : bancoGrande(enviado, registros);
   const int sementes = registros > 5000 ? 300 : 1000;
@@ -141,11 +150,11 @@ void BM_GeracaoPeloArquivo(benchmark::State& state) {
   }
   if (arquivo != std::filesystem::path(QZ_PALAVRAS_DAT)) std::filesystem::remove(arquivo);
 }
-// Arguments: records (667 is the shipped file), and 1 to read the file at every attempt.
+// Arguments: records (0 for the shipped file as it is), and 1 to read the file at every attempt.
 BENCHMARK(BM_GeracaoPeloArquivo)
     ->ArgNames({"registros", "releitura"})
-    ->Args({667, 0})
-    ->Args({667, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Args({20000, 0})
     ->Args({20000, 1})
     ->Iterations(1)

@@ -1,6 +1,7 @@
 // Time of one generation (laying, sorting and fill; no dialog and no pause) for each size
-// and level, with the shipped lists pooled as "<< Todos >>" does. Reports the median and
-// the 99th percentile over many boards, and the share of boards holding all 30 words.
+// and level, with the shipped lists pooled as "<< Todos >>" does, the smallest shipped list,
+// and lists of exactly 30 and 31 words. Reports the median and the 99th percentile over
+// many boards, and the share of boards holding all 30 words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,25 +33,38 @@ class RelogioReal final : public common::IClock {
   std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
 };
 
-// 0: every shipped list pooled ("<< Todos >>"); 1: the smallest shipped list alone.
-const Palavras& pool(int qual) {
-  static const Palavras todas = *juntarListas(QZ_TRAMALEX_DIR, nomesListas(QZ_TRAMALEX_DIR));
-  static const Palavras menor = [] {
-    Palavras m;
-    for (const auto& nome : nomesListas(QZ_TRAMALEX_DIR)) {
-      auto l = lerListaCP(arquivoLista(QZ_TRAMALEX_DIR, nome)).palavras;
-      if (m.empty() || l.size() < m.size()) m = l;
-    }
-    return m;
-  }();
-  return qual == 0 ? todas : menor;
+const Palavras& todas() {
+  static const Palavras t = *juntarListas(QZ_TRAMALEX_DIR, nomesListas(QZ_TRAMALEX_DIR));
+  return t;
+}
+
+// 0: every shipped list pooled ("<< Todos >>"); 1: the smallest shipped list alone;
+// 30 or 31: a list of exactly that many words, a different slice of the shipped words
+// for each board, the hardest case for the last slots.
+Palavras pool(int qual, int tabuleiro) {
+  if (qual == 0) return todas();
+  if (qual == 1) {
+    static const Palavras menor = [] {
+      Palavras m;
+      for (const auto& nome : nomesListas(QZ_TRAMALEX_DIR)) {
+        auto l = lerListaCP(arquivoLista(QZ_TRAMALEX_DIR, nome)).palavras;
+        if (m.empty() || l.size() < m.size()) m = l;
+      }
+      return m;
+    }();
+    return menor;
+  }
+  const auto n = static_cast<std::size_t>(qual);
+  const std::size_t fatias = todas().size() / n;
+  const std::size_t inicio = (static_cast<std::size_t>(tabuleiro) % fatias) * n;
+  return Palavras(todas().begin() + static_cast<std::ptrdiff_t>(inicio),
+                  todas().begin() + static_cast<std::ptrdiff_t>(inicio + n));
 }
 
 void Geracao(benchmark::State& state) {
   const bool expandido = state.range(0) != 0;
   const int nivel = static_cast<int>(state.range(1));
   const int tabuleiros = static_cast<int>(state.range(2));
-  const Palavras& palavras = pool(static_cast<int>(state.range(3)));
   common::StdRandom random;
   RelogioReal relogio;
   std::vector<double> tempos;
@@ -59,6 +73,7 @@ void Geracao(benchmark::State& state) {
     tempos.clear();
     completos = 0;
     for (int i = 0; i < tabuleiros; ++i) {
+      const Palavras palavras = pool(static_cast<int>(state.range(3)), i);
       Estado e;
       limparModelo(e);
       relogio.comecar(36000.0 + i);
@@ -78,14 +93,14 @@ void Geracao(benchmark::State& state) {
   state.counters["p99_ms"] = tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)];
   state.counters["max_ms"] = tempos.back();
   state.counters["completos_pct"] = 100.0 * completos / tabuleiros;
-  state.counters["palavras_no_pool"] = static_cast<double>(palavras.size());
+  state.counters["palavras_no_pool"] = static_cast<double>(pool(static_cast<int>(state.range(3)), 0).size());
 }
 
 }  // namespace
 
 BENCHMARK(Geracao)
     ->ArgNames({"expandido", "nivel", "tabuleiros", "lista"})
-    ->ArgsProduct({{0, 1}, {1, 2, 3}, {2000}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {1, 2, 3}, {2000}, {0, 1, 30, 31}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

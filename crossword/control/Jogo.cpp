@@ -169,10 +169,10 @@ void Jogo::GerarCruzada() {
     tituloPadrao();
 
     if (!fonte)
-      fonte.emplace(isTrue(estado.ModoPersonalizado)
-                        ? std::vector<RegistroPalavra>(estado.PalavrasPersonalizadas.begin() + 1,
-                                                       estado.PalavrasPersonalizadas.end())
-                        : lerBanco(caminhoBanco(pastas_.data)));
+      fonte = isTrue(estado.ModoPersonalizado)
+                  ? FonteGeracao(std::vector<RegistroPalavra>(estado.PalavrasPersonalizadas.begin() + 1,
+                                                              estado.PalavrasPersonalizadas.end()))
+                  : FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas_.data)));
     if (fonte->size() < kPalavras) {
       // The file passed the size check but could not be read whole.
       LimparTela();

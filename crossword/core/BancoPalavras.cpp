@@ -13,18 +13,23 @@ std::size_t contarRegistros(std::uintmax_t tamanhoArquivo) {
       common::roundHalfEven(static_cast<double>(tamanhoArquivo) / static_cast<double>(kTamanhoRegistro)));
 }
 
+RegistroPalavra registroDoBanco(std::string_view bytes, std::size_t i) {
+  const std::size_t inicio = i * kTamanhoRegistro;
+  std::string registro = inicio < bytes.size() ? std::string(bytes.substr(inicio, kTamanhoRegistro)) : std::string();
+  registro.resize(kTamanhoRegistro, ' ');
+  RegistroPalavra r;
+  r.Palavra = registro.substr(0, kCampo);
+  r.DicaFacil = registro.substr(kCampo, kCampo);
+  r.DicaMedia = registro.substr(2 * kCampo, kCampo);
+  r.DicaDificil = registro.substr(3 * kCampo, kCampo);
+  return r;
+}
+
 std::vector<RegistroPalavra> decodificarBanco(std::string_view bytes) {
   const std::size_t n = contarRegistros(bytes.size());
-  std::vector<RegistroPalavra> out(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t inicio = i * kTamanhoRegistro;
-    std::string registro = inicio < bytes.size() ? std::string(bytes.substr(inicio, kTamanhoRegistro)) : std::string();
-    registro.resize(kTamanhoRegistro, ' ');
-    out[i].Palavra = registro.substr(0, kCampo);
-    out[i].DicaFacil = registro.substr(kCampo, kCampo);
-    out[i].DicaMedia = registro.substr(2 * kCampo, kCampo);
-    out[i].DicaDificil = registro.substr(3 * kCampo, kCampo);
-  }
+  std::vector<RegistroPalavra> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.push_back(registroDoBanco(bytes, i));
   return out;
 }
 
@@ -51,11 +56,14 @@ SituacaoBanco verificarBanco(const std::filesystem::path& pasta) {
   return SituacaoBanco::Ok;
 }
 
-std::vector<RegistroPalavra> lerBanco(const std::filesystem::path& arquivo) {
+std::string lerBytesBanco(const std::filesystem::path& arquivo) {
   // 16 MB holds 131072 records, far more than the editor can manage.
-  const auto bytes = common::readFile(arquivo, 16u << 20);
-  if (!bytes) return {};
-  return decodificarBanco(*bytes);
+  auto bytes = common::readFile(arquivo, 16u << 20);
+  return bytes ? std::move(*bytes) : std::string();
+}
+
+std::vector<RegistroPalavra> lerBanco(const std::filesystem::path& arquivo) {
+  return decodificarBanco(lerBytesBanco(arquivo));
 }
 
 bool registroAntes(const RegistroPalavra& a, const RegistroPalavra& b) {

@@ -65,6 +65,31 @@ Candidatos varrerVertical(const Estado& e, const std::string& w) {
   return c;
 }
 
+CelulasComLetra::CelulasComLetra(const Estado& e) : e_(e) {
+  for (int x = 1; x <= kColunasGrade; ++x)
+    for (int y = 1; y <= kLinhasGrade; ++y)
+      if (e.Grade[x][y] > kPalavras) porCodigo_[e.Grade[x][y]].push_back({x, y});
+}
+
+// Every candidate of either scan crosses a letter already placed, so its start is that
+// letter's cell moved back by the letter's place in the word; only those starts are
+// tested, with the scans' own bounds and rules.
+bool CelulasComLetra::haCandidato(const std::string& w) const {
+  const int l = static_cast<int>(w.size());
+  for (int i = 0; i < l; ++i)
+    for (const auto& [x, y] : porCodigo_[static_cast<std::uint8_t>(w[static_cast<std::size_t>(i)])]) {
+      const int xa = x - i;
+      if (y >= 2 && y <= 25 && xa >= 2 && xa <= kColunasGrade - l && e_.Grade[xa - 1][y] == 0 &&
+          e_.Grade[xa + l][y] == 0 && casa(e_, w, xa, y, 1, 0))
+        return true;
+      const int yd = y - i;
+      if (x >= 2 && x <= 22 && yd >= 2 && yd <= kLinhasGrade - l && e_.Grade[x][yd - 1] == 0 &&
+          e_.Grade[x][yd + l] == 0 && casa(e_, w, x, yd, 0, 1))
+        return true;
+    }
+  return false;
+}
+
 bool escolherPosicao(Estado& e, int n, const std::string& w, common::IRandom& random) {
   const Candidatos a = varrerHorizontal(e, w);
   const Candidatos d = varrerVertical(e, w);
@@ -94,9 +119,28 @@ void colocarPalavra(Estado& e, int n) {
   }
 }
 
-FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros(std::move(r)), palavras(registros.size() + 1) {
-  for (std::size_t k = 1; k <= registros.size(); ++k) palavras[k] = palavraDoRegistro(registros[k - 1]);
+FonteGeracao::FonteGeracao(std::vector<RegistroPalavra> r) : registros_(std::move(r)), total_(registros_.size()) {}
+
+FonteGeracao FonteGeracao::doBanco(std::string bytes) {
+  FonteGeracao f;
+  f.total_ = contarRegistros(bytes.size());
+  f.bytes_ = std::move(bytes);
+  return f;
 }
+
+const FonteGeracao::Decodificado& FonteGeracao::decodificado(int k) const {
+  auto [it, novo] = decodificados_.try_emplace(k);
+  if (novo) {
+    const auto i = static_cast<std::size_t>(k) - 1;
+    it->second.registro = registros_.empty() ? registroDoBanco(bytes_, i) : registros_[i];
+    it->second.palavra = palavraDoRegistro(it->second.registro);
+  }
+  return it->second;
+}
+
+const RegistroPalavra& FonteGeracao::registro(int k) const { return decodificado(k).registro; }
+
+const std::string& FonteGeracao::palavra(int k) const { return decodificado(k).palavra; }
 
 ResultadoTentativa tentarCruzada(Estado& e, const std::vector<RegistroPalavra>& fonte, ServicosGeracao s,
                                  EstatisticaGeracao* estatistica) {
@@ -138,7 +182,6 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
     return std::nullopt;
   };
 
-  const std::vector<std::string>& palavras = fonte.palavras;
   // Records that already failed on the current grid: the scans are deterministic.
   std::vector<char> falhou(fonte.size() + 1, 0);
   int falhas = 0;
@@ -150,11 +193,11 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
   for (;;) {
     const int k = drawInRange(s.random, total);
     contaSorteio();
-    const auto& w = palavras[k];
+    const auto& w = fonte.palavra(k);
     const int l = static_cast<int>(w.size());
     if (primeiraCabe(l)) {
       usado[1] = k;
-      copiarDicas(e, 1, fonte.registros[k - 1]);
+      copiarDicas(e, 1, fonte.registro(k));
       e.Coluna[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 17 - l, 3));
       e.Linha[1] = static_cast<std::uint8_t>(common::roundedDraw(s.random, 20 - l, 3));
       const auto segundo = static_cast<long long>(common::roundHalfEven(s.clock.now()));
@@ -179,6 +222,9 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
     std::fill(falhou.begin(), falhou.end(), 0);
     falhas = 0;
     const int disponiveis = total - (n - 1);
+    // A word with no place fails without the two full scans: at a dead end every
+    // record left is tried, and with a large database that was the whole cost.
+    const CelulasComLetra letras(e);
     for (;;) {
       if (auto fim = tique(n)) return *fim;
       int k;
@@ -190,9 +236,9 @@ ResultadoTentativa tentarCruzada(Estado& e, const FonteGeracao& fonte, ServicosG
       // The grid has not changed since this record failed: it would fail again, and a
       // failing scan draws no random numbers, so skipping it changes nothing but time.
       if (falhou[k]) continue;
-      const auto& w = palavras[k];
-      copiarDicas(e, n, fonte.registros[k - 1]);
-      if (escolherPosicao(e, n, w, s.random)) {
+      const auto& w = fonte.palavra(k);
+      copiarDicas(e, n, fonte.registro(k));
+      if (letras.haCandidato(w) && escolherPosicao(e, n, w, s.random)) {
         e.PalavraAcentuada[n] = w;
         e.PalavraSemAcento[n] = common::foldAccents(w);
         colocarPalavra(e, n);

@@ -2,7 +2,9 @@
 // The crossword generator: draws words, interlocks them on Grade and renumbers them in
 // reading order. Pure over the state: randomness, clock, progress display and event
 // processing come in from outside.
+#include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/Services.h"
@@ -37,14 +39,32 @@ struct EstatisticaGeracao {
 };
 
 // The words one generation draws from: the records, and each record's word as the
-// generator takes it (upper case, trimmed of spaces). Read and converted once, then shared
-// by every attempt, so a restart costs nothing however large the database is.
-struct FonteGeracao {
+// generator takes it (upper case, trimmed of spaces). Made once and shared by every
+// attempt. A database is kept as the file's bytes and a record is decoded the first time
+// it is drawn: a crossword draws a few dozen records, however large the database is.
+class FonteGeracao {
+ public:
   explicit FonteGeracao(std::vector<RegistroPalavra> registros);
-  std::size_t size() const { return registros.size(); }
+  // The bytes of Palavras.Dat.
+  static FonteGeracao doBanco(std::string bytes);
 
-  std::vector<RegistroPalavra> registros;
-  std::vector<std::string> palavras;  // palavras[k] is the word of record k (1-based)
+  std::size_t size() const { return total_; }
+  // Record k and its word, k in 1..size().
+  const RegistroPalavra& registro(int k) const;
+  const std::string& palavra(int k) const;
+
+ private:
+  FonteGeracao() = default;
+  struct Decodificado {
+    RegistroPalavra registro;
+    std::string palavra;
+  };
+  const Decodificado& decodificado(int k) const;
+
+  std::string bytes_;
+  std::vector<RegistroPalavra> registros_;  // without a database: record k at k − 1
+  std::size_t total_ = 0;
+  mutable std::unordered_map<int, Decodificado> decodificados_;
 };
 
 // One attempt (steps 7 to 11 of the procedure): resets the slots and grids, seeds the
@@ -72,6 +92,21 @@ struct Candidatos {
 // from the left, rows from the top), each stopping at 10 candidates.
 Candidatos varrerHorizontal(const Estado& estado, const std::string& palavra);
 Candidatos varrerVertical(const Estado& estado, const std::string& palavra);
+
+// The letters on Grade indexed by their code, for a quick answer to whether a word has
+// any place at all: exactly when one of the two scans would find a candidate.
+class CelulasComLetra {
+ public:
+  explicit CelulasComLetra(const Estado& estado);
+  bool haCandidato(const std::string& palavra) const;
+
+ private:
+  struct Celula {
+    int x, y;
+  };
+  const Estado& e_;
+  std::array<std::vector<Celula>, 256> porCodigo_;
+};
 
 // Chooses a place for word w as word n: down unless there are more across candidates.
 // Sets Coluna, Linha, Horizontal and Tamanho; false when there is no candidate at all.

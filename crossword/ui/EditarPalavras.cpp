@@ -8,6 +8,7 @@
 
 #include "common/Services.h"
 #include "common/Win1252.h"
+#include "common_qt/Escape.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/BancoPalavras.h"
 #include "crossword/core/Textos.h"
@@ -174,6 +175,10 @@ void EditarPalavras::closeEvent(QCloseEvent* e) {
     if (!editor_.ReorganizarPalavras()) falhaDeGravacao();
   }
   QWidget::closeEvent(e);
+}
+
+void EditarPalavras::keyPressEvent(QKeyEvent* e) {
+  if (!common::closeOnEscape(this, e)) QWidget::keyPressEvent(e);
 }
 
 }  // namespace rovavevu

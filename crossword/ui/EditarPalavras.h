@@ -30,6 +30,7 @@ class EditarPalavras final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void mostrar();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/Files.h"
+#include "common_qt/Escape.h"
 #include "common_qt/Surface.h"
 #include "crossword/control/Jogo.h"
 #include "crossword/core/EditorBanco.h"
@@ -218,6 +219,10 @@ void Personalizado::changeEvent(QEvent* e) {
       return;
     close();
   });
+}
+
+void Personalizado::keyPressEvent(QKeyEvent* e) {
+  if (!common::closeOnEscape(this, e)) QWidget::keyPressEvent(e);
 }
 
 }  // namespace rovavevu

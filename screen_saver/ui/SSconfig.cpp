@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 
+#include "common_qt/Escape.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/Surface.h"
 #include "screen_saver/core/Textos.h"
@@ -273,6 +274,7 @@ void SSconfig::keyPressEvent(QKeyEvent* e) {
     focusNextChild();
     return;
   }
+  if (common::closeOnEscape(this, e)) return;  // nothing is stored
   QWidget::keyPressEvent(e);
 }
 

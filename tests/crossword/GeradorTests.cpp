@@ -287,3 +287,65 @@ TEST(Gerador, FirstWordLiesBetweenColumnThreeAndTwentyMinusItsLength) {
     }
   }
 }
+
+// A database kept as its bytes, its records decoded as they are drawn, gives the very
+// crosswords the decoded records give, restarts included; a last record cut short reads
+// as it does in the editor, padded with spaces.
+TEST(Gerador, TheDatabaseBytesGiveTheSameCrosswordsAsItsRecords) {
+  auto lista = palavrasComuns();
+  lista.push_back("KWY");  // crosses nothing: some seeds restart
+  std::string bytes = codificarBanco(teste::conjunto(lista));
+  bytes.resize(bytes.size() - 60);  // the last record loses its hard clue's end
+  const auto registros = decodificarBanco(bytes);
+  ASSERT_EQ(registros.size(), lista.size());
+  const FonteGeracao doBanco = FonteGeracao::doBanco(bytes);
+  const FonteGeracao dosRegistros(registros);
+  ASSERT_EQ(doBanco.size(), registros.size());
+  EXPECT_EQ(doBanco.registro(static_cast<int>(lista.size())), registros.back());
+  for (unsigned semente = 1; semente <= 40; ++semente) {
+    Gerador a(semente), b(semente);
+    int tentativas = 0;
+    ResultadoTentativa ra, rb;
+    do {
+      ra = tentarCruzada(a.estado, doBanco, {a.random, a.clock, a.criando, a.eventos});
+      rb = tentarCruzada(b.estado, dosRegistros, {b.random, b.clock, b.criando, b.eventos});
+      ASSERT_EQ(ra, rb) << semente;
+    } while (ra == ResultadoTentativa::Reiniciar && ++tentativas < 100);
+    EXPECT_EQ(a.estado.Grade, b.estado.Grade) << semente;
+    EXPECT_EQ(a.estado.PalavraAcentuada, b.estado.PalavraAcentuada) << semente;
+    EXPECT_EQ(a.estado.Dicas, b.estado.Dicas) << semente;
+  }
+}
+
+// The quick test of whether a word has any place agrees with the two scans on every grid
+// met while building crosswords, for placed words, other words and words that cannot fit.
+TEST(Gerador, QuickPlaceTestAgreesWithTheScans) {
+  auto palavras = palavrasComuns();
+  const auto fonte = teste::conjunto(palavras);
+  for (const char* w : {"A", "QQQ", "ABCDEFGHIJKLMNOP", "ZZZZZZZZZZZZZZZZZZZZZZ", "OSSO", "ARARA"})
+    palavras.push_back(w);
+  int com = 0, sem = 0;
+  for (unsigned semente = 1; semente <= 30; ++semente) {
+    Gerador g(semente);
+    g.clock.set(40000.0f + static_cast<float>(semente));
+    int tentativas = 0;
+    while (g.tentar(fonte) != ResultadoTentativa::Concluida) ASSERT_LT(++tentativas, 1000);
+    Estado parcial;
+    for (int n = 1; n <= kPalavras; ++n) {
+      parcial.PalavraAcentuada[n] = g.estado.PalavraAcentuada[n];
+      parcial.Coluna[n] = g.estado.Coluna[n];
+      parcial.Linha[n] = g.estado.Linha[n];
+      parcial.Tamanho[n] = g.estado.Tamanho[n];
+      parcial.Horizontal[n] = g.estado.Horizontal[n];
+      colocarPalavra(parcial, n);
+      const CelulasComLetra letras(parcial);
+      for (const std::string& w : palavras) {
+        const bool varre = varrerHorizontal(parcial, w).quantos + varrerVertical(parcial, w).quantos > 0;
+        ASSERT_EQ(letras.haCandidato(w), varre) << "semente " << semente << " palavra " << n << " " << w;
+        (varre ? com : sem)++;
+      }
+    }
+  }
+  EXPECT_GT(com, 1000);
+  EXPECT_GT(sem, 1000);
+}

@@ -3,6 +3,7 @@
 // at the first offending entry and names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 using rovavevu::RegistroPalavra;
 
-constexpr std::size_t kMinimoEntradas = 600;
+constexpr std::size_t kMinimoEntradas = 2500;
 
 std::string utf8(std::string_view cp1252) { return common::cp1252ToUtf8(cp1252); }
 std::string cp(std::string_view texto) { return common::utf8ToCp1252(texto); }
@@ -105,6 +106,64 @@ TEST(ConteudoPalavras, CadaEntradaDaFonteChegaInteira) {
     EXPECT_EQ(common::trimSpaces(it->DicaMedia), campos[2]) << utf8(campos[0]);
     EXPECT_EQ(common::trimSpaces(it->DicaDificil), campos[3]) << utf8(campos[0]);
   }
+}
+
+// Whether a clue (Windows-1252) holds the name as a whole word: neither a letter, a digit,
+// a hyphen nor an apostrophe touches it ("Rá-Tim-Bum" is one name, "Bum" alone is not).
+bool dicaUsaNome(std::string_view dica, std::string_view nome) {
+  auto junta = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '\'' ||
+           (c >= 192 && c != 215 && c != 247);
+  };
+  for (auto p = dica.find(nome); p != std::string_view::npos; p = dica.find(nome, p + 1)) {
+    const bool antes = p > 0 && junta(static_cast<unsigned char>(dica[p - 1]));
+    const auto fim = p + nome.size();
+    const bool depois = fim < dica.size() && junta(static_cast<unsigned char>(dica[fim]));
+    if (!antes && !depois) return true;
+  }
+  return false;
+}
+
+// The allow-list of proper names beside the source lets the spelling check accept a word
+// without the dictionary, so a name that no clue uses any more (the clue was rewritten) must
+// leave it, or it would let that spelling through unseen. First fault, as
+// "linha N (NOME): motivo"; empty when the list holds. (That each line is one capitalised
+// word is the spelling test's check.)
+std::string primeiroProblemaNomes(std::string_view lista, const std::vector<std::string>& dicas) {
+  std::set<std::string> vistos;
+  const auto linhas = common::splitLines(std::string(lista));
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const std::string nome = cp(common::trimSpaces(linhas[i]));
+    if (nome.empty() || nome[0] == '#') continue;
+    auto problema = [&](const std::string& motivo) {
+      return "linha " + std::to_string(i + 1) + " (" + utf8(nome) + "): " + motivo;
+    };
+    if (!vistos.insert(nome).second) return problema("repetido");
+    if (std::none_of(dicas.begin(), dicas.end(), [&](const std::string& d) { return dicaUsaNome(d, nome); }))
+      return problema("nenhuma dica o usa");
+  }
+  return {};
+}
+
+TEST(ConteudoPalavras, NomesPermitidosSaoUsadosNasDicas) {
+  const auto lista = common::readFile(QZ_NOMES_PROPRIOS_TXT);
+  ASSERT_TRUE(lista.has_value()) << QZ_NOMES_PROPRIOS_TXT;
+  std::vector<std::string> dicas;
+  for (const auto& r : rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu())))
+    for (const std::string* d : {&r.DicaFacil, &r.DicaMedia, &r.DicaDificil}) dicas.push_back(*d);
+  ASSERT_FALSE(dicas.empty());
+  EXPECT_EQ(primeiroProblemaNomes(*lista, dicas), "");
+
+  const std::vector<std::string> exemplo{cp("Rei do futebol: Pelé"), cp("Castelo Rá-Tim-Bum, da TV"),
+                                         "Tom e Vinicius"};
+  EXPECT_EQ(primeiroProblemaNomes("# nomes\n\nPelé\nRá-Tim-Bum\nVinicius\n", exemplo), "");
+  const std::pair<const char*, const char*> casos[] = {
+      {"Pelé\nPelé\n", "linha 2 (Pelé): repetido"},
+      {"Pelé\nGarrincha\n", "linha 2 (Garrincha): nenhuma dica o usa"},
+      {"Bum\n", "linha 1 (Bum): nenhuma dica o usa"},     // only a piece of a hyphenated name
+      {"Vini\n", "linha 1 (Vini): nenhuma dica o usa"},   // only the start of a word
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(primeiroProblemaNomes(texto, exemplo), esperado) << texto;
 }
 
 RegistroPalavra registro(std::string_view palavra, std::string_view facil, std::string_view media,

@@ -294,6 +294,32 @@ TEST_F(Saver, TeclasCliqueEMovimentoEncerram) {
   }
 }
 
+// Escape takes the close box's path in both windows of the settings mode: the about box
+// goes and leaves the settings dialog open; the settings dialog goes storing nothing.
+TEST_F(Config, EscapeFechaComoACaixaDeFechar) {
+  for (bool noAutor : {true, false}) {
+    SCOPED_TRACE(noAutor ? "Autor" : "SSconfig");
+    std::filesystem::remove(arquivo());
+    SSconfig d(cfg, arquivo(), dialogs);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QWidget* alvo = &d;
+    if (noAutor) {
+      QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(150, 140));
+      alvo = d.autor();
+      ASSERT_NE(alvo, nullptr);
+    }
+    QPointer<QWidget> guarda(alvo);
+    QApplication::setActiveWindow(alvo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alvo));
+    QTest::keyClick(alvo, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!guarda || !guarda->isVisible());
+    EXPECT_FALSE(bytes());
+    EXPECT_EQ(d.isVisible(), noAutor);  // the settings dialog stays until it is closed itself
+  }
+}
+
 TEST_F(Saver, EmbutidaSegueOTamanhoDoHospede) {
   cfg.LimparAoIniciar = common::kFalse;
   cfg.Velocidade = 1;

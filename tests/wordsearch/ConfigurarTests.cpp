@@ -270,3 +270,19 @@ TEST(TramalexConfigurar, DragLineWidthFiveOpensThickAndStoresTwo) {
   d->Command3->click();
   EXPECT_EQ(a.e().Tela.CorLinhaMouse, 0x000000FFu);
 }
+
+TEST(TramalexConfigurar, DragLineOptionsSitInsideTheirFrame) {
+  // The frame stands at the dialog's top edge: its caption and border must stay above the
+  // first option, not run across it.
+  Ambiente a;
+  a.janela->menuLinhaMouse->trigger();
+  ConfigurarLinha* d = a.janela->configurarLinha();
+  ASSERT_NE(d, nullptr);
+  d->show();
+  const QRect dentro = d->Frame1->contentsRect();
+  for (QWidget* o : {static_cast<QWidget*>(d->Option1), static_cast<QWidget*>(d->Option2), d->Linhas}) {
+    EXPECT_GE(o->geometry().top(), dentro.top()) << o->objectName().toStdString();
+    EXPECT_LE(o->geometry().bottom(), dentro.bottom());
+  }
+  d->close();
+}

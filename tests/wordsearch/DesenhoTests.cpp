@@ -247,7 +247,7 @@ TEST_F(TramalexDesenho, WordListShowsFifteenLabelsAndStrikesTheFoundInRed) {
   for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Texto = "PALAVRA";
   e.TabelaPalavras[3].Encontrada = kTrue;
   QImage painel;
-  exibirPalavras(painel, e);
+  ExibirPalavras(painel, e);
   ASSERT_EQ(painel.size(), QSize(kLarguraPainel, kAlturaPainel));
   auto rotulo = [](int j) { return QRect(kEsquerdaRotulo, topoRotulo(j), 185, 17); };
   const Rgb vermelho = paletteColor(12);
@@ -265,7 +265,7 @@ TEST_F(TramalexDesenho, WordListShowsFifteenLabelsAndStrikesTheFoundInRed) {
   EXPECT_TRUE(riscada);
 
   e.PrimeiraPagina = kFalse;  // entries 16..30, none found
-  exibirPalavras(painel, e);
+  ExibirPalavras(painel, e);
   EXPECT_EQ(pixels(painel, rotulo(2), {vermelho}).n, 0);
   EXPECT_GT(pixels(painel, rotulo(0), {0}).n, 20);
 }

@@ -234,6 +234,36 @@ TEST(TramalexGerador, FillDrawsEveryLetterGroupButNeverARing) {
   EXPECT_NEAR(acentuadas / 20000.0, 6.0 / 25.5, 0.02);
 }
 
+TEST(TramalexGerador, PoolsOfThirtyAndThirtyOneWordsAlwaysFinish) {
+  // With 30 or 31 words the last ones often find no room on a crowded grid; the board is
+  // then laid again from an empty grid instead of drawing for ever. A run still stuck
+  // after 600 s of the (fast) fake clock is cancelled and counts as a failure.
+  const Palavras todas = poolDistribuido();
+  ASSERT_GE(todas.size(), 31u * 12);
+  for (std::size_t tamanho : {std::size_t{30}, std::size_t{31}})
+    for (bool expandido : {false, true})
+      for (int nivel = 1; nivel <= 3; ++nivel)
+        for (unsigned semente = 1; semente <= 12; ++semente) {
+          SCOPED_TRACE(testing::Message() << tamanho << " palavras, expandido " << expandido << ", nível " << nivel
+                                          << ", semente " << semente);
+          const Palavras pool(todas.begin() + (semente - 1) * tamanho, todas.begin() + semente * tamanho);
+          Estado e;
+          limparModelo(e);
+          ScriptedRandom rnd({}, semente);
+          FakeClock clock(36001.0f, 0.013f);
+          const ParametrosGeracao p{expandido, nivel, 0, 36001.0f};
+          const auto r = gerarCacaPalavras(e, pool, p, rnd, clock, [&clock](int) { return clock.now() > 36601.0f; });
+          ASSERT_EQ(r, ResultadoGeracao::Concluida);
+          verificarPalavras(e, direcoesDoNivel(nivel));
+          std::multiset<std::string> usadas;
+          for (int k = 1; k <= kPalavras; ++k) usadas.insert(e.TabelaPalavras[k].Texto);
+          if (tamanho == 30) {
+            EXPECT_EQ(usadas, std::multiset<std::string>(pool.begin(), pool.end()));
+          }
+          for (const auto& w : usadas) EXPECT_LE(usadas.count(w), static_cast<std::size_t>(std::count(pool.begin(), pool.end(), w)));
+        }
+}
+
 // Every direction reaches both edges of both axes on both board sizes, and a normal board
 // takes nothing past column 18 or row 20. The grid is blocked except for one 3-cell segment,
 // so the first word can only go there; the run is cancelled at the next progress check.

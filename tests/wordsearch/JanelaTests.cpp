@@ -143,16 +143,22 @@ TEST_F(TramalexJanela, PoolOfTwentyNineWordsShowsTheMessageAndLeavesNoBoard) {
   EXPECT_TRUE(a.janela->menuBar()->isEnabled());
 }
 
-TEST_F(TramalexJanela, UnreadableListsEndInTheUnexpectedErrorMessage) {
-  Ambiente a;
+TEST_F(TramalexJanela, UnreadableListsEndInTheUnexpectedErrorMessageNamingTheFile) {
   std::string negativa;
   common::putI16(negativa, -3);
-  common::writeFileAtomic(a.dir.file("Ruim.CP"), negativa);
-  a.gerar();
-  ASSERT_EQ(a.dialogs.messages.size(), 1u);
-  EXPECT_EQ(a.dialogs.messages[0].text, "Ocorreu um erro inesperado !");
-  EXPECT_EQ(a.dialogs.messages[0].title, "Quiro Zembalotte adverte");
-  EXPECT_FALSE(common::isTrue(a.e().JogoAtivo));
+  const std::string cortada = codificarListaCP(palavrasDeTeste(5)).substr(0, 12);
+  for (const auto& [nome, dados] : {std::pair{"Ruim.CP", negativa}, std::pair{"cortada.cp", cortada}}) {
+    SCOPED_TRACE(nome);
+    Ambiente a;
+    common::writeFileAtomic(a.dir.file(nome), dados);
+    a.gerar();  // "<< Todos >>"
+    ASSERT_EQ(a.dialogs.messages.size(), 1u);
+    EXPECT_EQ(a.dialogs.messages[0].text, std::string("Ocorreu um erro inesperado !\r") + nome);
+    EXPECT_EQ(a.dialogs.messages[0].title, "Quiro Zembalotte adverte");
+    EXPECT_EQ(a.dialogs.messages[0].icon, Icon::Error);
+    EXPECT_FALSE(common::isTrue(a.e().JogoAtivo));
+    EXPECT_TRUE(a.janela->menuBar()->isEnabled());
+  }
 }
 
 TEST_F(TramalexJanela, NoListAtAllLeavesOnlyCancelAndTheSize) {

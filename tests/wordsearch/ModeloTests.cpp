@@ -16,7 +16,7 @@ TEST(TramalexTipoTelaArquivo, DefaultsAreWrittenAsTheFortyEightDocumentedBytes) 
   TipoTela t;
   t.Estilo = 9;
   Bool16 som = kFalse;
-  EXPECT_EQ(lerTipoTela(dir.path(), t, som), LeituraTipoTela::PadraoGravado);
+  EXPECT_EQ(LerTipoTela(dir.path(), t, som), LeituraTipoTela::PadraoGravado);
   EXPECT_EQ(t, TipoTela{});
   EXPECT_EQ(som, kTrue);
   const auto bytes = common::readFile(dir.file("TipoTela.CFG"));
@@ -42,7 +42,7 @@ TEST(TramalexTipoTelaArquivo, DefaultsAreWrittenAsTheFortyEightDocumentedBytes) 
 
   TipoTela outra;
   outra.CorBotao = 1;
-  EXPECT_EQ(lerTipoTela(dir.path(), outra, som), LeituraTipoTela::Lido);
+  EXPECT_EQ(LerTipoTela(dir.path(), outra, som), LeituraTipoTela::Lido);
   EXPECT_EQ(outra, TipoTela{});
 }
 
@@ -57,7 +57,7 @@ TEST(TramalexTipoTelaArquivo, SoundOffIsStoredAtOffset46AndReadBack) {
   EXPECT_EQ(common::getU16(*b, 46), 0);
   TipoTela lida;
   Bool16 som = kTrue;
-  EXPECT_EQ(lerTipoTela(dir.path(), lida, som), LeituraTipoTela::Lido);
+  EXPECT_EQ(LerTipoTela(dir.path(), lida, som), LeituraTipoTela::Lido);
   EXPECT_EQ(som, kFalse);
   EXPECT_EQ(lida.Estilo, 7);
   EXPECT_EQ(lida.EspessuraLinhaMouse, 5);
@@ -68,7 +68,7 @@ TEST(TramalexTipoTelaArquivo, ShortFileGivesDefaultsWrittenBack) {
   ASSERT_TRUE(common::writeFileAtomic(dir.file("TipoTela.CFG"), std::string(20, '\x02')));
   TipoTela t;
   Bool16 som = kFalse;
-  EXPECT_EQ(lerTipoTela(dir.path(), t, som), LeituraTipoTela::PadraoGravado);
+  EXPECT_EQ(LerTipoTela(dir.path(), t, som), LeituraTipoTela::PadraoGravado);
   EXPECT_EQ(t, TipoTela{});
   EXPECT_EQ(common::readFile(dir.file("TipoTela.CFG"))->size(), 48u);
 }
@@ -79,14 +79,14 @@ TEST(TramalexTipoTelaArquivo, UnwritableFolderIsReported) {
   ASSERT_TRUE(common::writeFileAtomic(dir.file("pasta"), "x"));
   TipoTela t;
   Bool16 som = kFalse;
-  EXPECT_EQ(lerTipoTela(dir.file("pasta"), t, som), LeituraTipoTela::FalhaGravacao);
+  EXPECT_EQ(LerTipoTela(dir.file("pasta"), t, som), LeituraTipoTela::FalhaGravacao);
 }
 
 TEST(TramalexTipoTelaArquivo, MissingFolderIsReported) {
   testing_support::TempDir dir;
   TipoTela t;
   Bool16 som = kFalse;
-  EXPECT_EQ(lerTipoTela(dir.file("nao/existe"), t, som), LeituraTipoTela::FalhaGravacao);
+  EXPECT_EQ(LerTipoTela(dir.file("nao/existe"), t, som), LeituraTipoTela::FalhaGravacao);
 }
 
 TEST(TramalexSombra, HalvesBrightColoursAndLightensDarkOnes) {

@@ -39,6 +39,13 @@ std::vector<Value> valores(const std::string& dados) {
   return out;
 }
 
+// The file again from its 1-based values.
+std::string montar(const std::vector<Value>& v) {
+  std::string d;
+  for (std::size_t i = 1; i < v.size(); ++i) common::appendValue(d, v[i]);
+  return d;
+}
+
 }  // namespace
 
 TEST(TramalexSalvoCP2, WritesTheNineHundredValuesOfTheLayout) {
@@ -120,11 +127,6 @@ TEST(TramalexSalvoCP2, ForeignHeaderIsInvalid) {
 TEST(TramalexSalvoCP2, DamagedValuesAreReportedNeverFollowed) {
   const Estado e = tabuleiro(true);
   const auto base = valores(codificarCP2(e, 1000.0f, "x"));
-  auto montar = [](const std::vector<Value>& v) {
-    std::string d;
-    for (std::size_t i = 1; i < v.size(); ++i) common::appendValue(d, v[i]);
-    return d;
-  };
   struct Caso {
     const char* nome;
     int indice;
@@ -163,4 +165,48 @@ TEST(TramalexSalvoCP2, DamagedValuesAreReportedNeverFollowed) {
   std::string tag = inteiro;
   tag[46] = 99;  // value 2's tag
   EXPECT_EQ(decodificarCP2(tag, lido, 0.0f), AberturaCP2::Danificado);
+}
+
+TEST(TramalexSalvoCP2, BoardsThatCouldNeverBeFinishedAreDamaged) {
+  // On a "Pequeno" board a word reaching column 20 lies off the board, and a found count
+  // that disagrees with the words marked found ends the game early or never.
+  const Estado e = tabuleiro(false);
+  const auto base = valores(codificarCP2(e, 1000.0f, "x"));
+  // Entry 1 as a two-letter word to the right from (ci, li).
+  auto palavra = [&](int ci, int li) {
+    auto v = base;
+    v[11] = Value::ofByte(static_cast<std::uint8_t>(ci));
+    v[12] = Value::ofByte(static_cast<std::uint8_t>(li));
+    v[13] = Value::ofByte(static_cast<std::uint8_t>(ci + 1));
+    v[14] = Value::ofByte(static_cast<std::uint8_t>(li));
+    v[15] = Value::ofByte(1);
+    v[16] = Value::ofByte(2);
+    return v;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Value> v;
+    AberturaCP2 esperado;
+  };
+  auto contagem = [&](int n) {
+    auto v = base;
+    v[801] = Value::ofByte(static_cast<std::uint8_t>(n));
+    return v;
+  };
+  auto grande = palavra(19, 1);
+  grande[7] = Value::ofText("Grande");
+  const Caso casos[] = {
+      {"word at columns 17-18", palavra(17, 1), AberturaCP2::Aberto},
+      {"word at columns 19-20", palavra(19, 1), AberturaCP2::Danificado},
+      {"word at row 21", palavra(3, 21), AberturaCP2::Danificado},
+      {"word at row 20", palavra(3, 20), AberturaCP2::Aberto},
+      {"the same word on a Grande board", grande, AberturaCP2::Aberto},
+      {"count 2 with 3 marked", contagem(2), AberturaCP2::Danificado},
+      {"count 4 with 3 marked", contagem(4), AberturaCP2::Danificado},
+      {"count 3 with 3 marked", contagem(3), AberturaCP2::Aberto},
+  };
+  for (const auto& c : casos) {
+    Estado lido;
+    EXPECT_EQ(decodificarCP2(montar(c.v), lido, 0.0f), c.esperado) << c.nome;
+  }
 }

@@ -42,7 +42,7 @@ long numeroInicial(const std::string& s) {
 
 Controle::Controle(Servicos s) : superficie(novaSuperficie()), s_(std::move(s)) {
   caption = textos::kTituloPrograma;
-  exibirPalavras();
+  ExibirPalavras();
 }
 
 void Controle::redesenhar() {
@@ -57,10 +57,10 @@ void Controle::habilitarJanela(bool sim) {
 bool Controle::iniciar() {
   e.Expandido = kFalse;
   e.Dificuldade = 2;
-  limparTela();
-  lerRecordes();
-  carregarRecentes();
-  if (lerTipoTela(s_.pastas.config, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
+  LimparTela();
+  LerRecordes();
+  ArquivosRecentes();
+  if (LerTipoTela(s_.pastas.config, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
     s_.dialogs.message(textos::kDiscoCheio, textos::kTituloInicializacao, Icon::Error);
     return false;
   }
@@ -72,13 +72,13 @@ bool Controle::podeEncerrar() { return perguntarSalvar(textos::kTituloSair); }
 
 void Controle::gravarConfiguracao() { gravarTipoTela(s_.pastas.config, e.Tela, e.ComSom); }
 
-void Controle::limparTela() {
+void Controle::LimparTela() {
   limparModelo(e);
   limparSuperficie(superficie);
   superficieHabilitada = false;
   linhaVisivel = false;
   image1Habilitada = false;
-  exibirPalavras();
+  ExibirPalavras();
   if (aoLimpar) aoLimpar();
   caption = textos::kTituloPrograma;
   redesenhar();
@@ -89,14 +89,14 @@ void Controle::exibirCP() {
   redesenhar();
 }
 
-void Controle::exibirPalavras() {
-  cacapalavras::exibirPalavras(painel, e);
+void Controle::ExibirPalavras() {
+  cacapalavras::ExibirPalavras(painel, e);
   redesenhar();
 }
 
 void Controle::virarPagina() {
   e.PrimeiraPagina = common::toBool16(!isTrue(e.PrimeiraPagina));
-  exibirPalavras();
+  ExibirPalavras();
 }
 
 void Controle::imprimir() {
@@ -114,18 +114,22 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   e.ArquivoPalavras = escolha;
   e.CancelarCriacao = kFalse;
   e.Dificuldade = static_cast<std::uint8_t>(nivel);
-  limparTela();
+  LimparTela();
 
   std::optional<Palavras> pool;
+  std::string ilegivel;
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pastas.data, nomes);
+    pool = juntarListas(s_.pastas.data, nomes, &ilegivel);
   } else {
-    pool = juntarListas(s_.pastas.data, {escolha});
+    pool = juntarListas(s_.pastas.data, {escolha}, &ilegivel);
   }
   if (!pool) {
-    s_.dialogs.message(textos::kErroInesperado, textos::kTituloAdverte, Icon::Error);
+    // Under "<< Todos >>" one broken list stops every generation: name it.
+    const std::string texto = ilegivel.empty() ? std::string(textos::kErroInesperado)
+                                               : std::string(textos::kErroInesperado) + "\r" + ilegivel;
+    s_.dialogs.message(texto, textos::kTituloAdverte, Icon::Error);
     return FimGeracao::Erro;
   }
   if (pool->size() < static_cast<std::size_t>(kPalavras)) {
@@ -134,7 +138,7 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   }
   const ParametrosGeracao p{expandir, nivel, e.DirecaoForcada, t0};
   if (gerarCacaPalavras(e, *pool, p, s_.random, s_.relogio, progresso) == ResultadoGeracao::Cancelada) {
-    limparTela();
+    LimparTela();
     return FimGeracao::Cancelada;
   }
   exibirCP();
@@ -145,7 +149,7 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   image1Habilitada = true;
   e.JogoAtivo = kTrue;
   e.ArquivoAtual.clear();
-  exibirPalavras();
+  ExibirPalavras();
   e.InicioJogo = s_.relogio.now();
   redesenhar();
   return FimGeracao::Concluida;
@@ -182,23 +186,23 @@ void Controle::soltar() {
   e.TabelaPalavras[k].Encontrada = kTrue;
   e.Alterado = kTrue;
   cpOk(superficie, e, k, k);
-  exibirPalavras();
+  ExibirPalavras();
   ++e.PalavrasEncontradas;
   if (e.PalavrasEncontradas < kPalavras) {
-    tocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
+    TocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
   } else {
-    tocarSom("FIM");
-    fimDoJogo();
+    TocarSom("FIM");
+    FimDoJogo();
   }
   redesenhar();
 }
 
-void Controle::fimDoJogo() {
+void Controle::FimDoJogo() {
   e.Alterado = kFalse;
   const int m = minutosJogados(s_.relogio.now(), e.InicioJogo);
   e.InicioJogo = static_cast<float>(m);
   const std::string titulo = avaliacao(m);
-  lerRecordes();
+  LerRecordes();
   const int d = std::clamp<int>(e.Dificuldade, 1, 3);
   const std::string recorde = linhaRecorde(e.Recordes, d);
   const std::string resultado = linhaResultado(m);
@@ -209,7 +213,7 @@ void Controle::fimDoJogo() {
     if (!limpo.empty()) {
       e.Recordes.nome[static_cast<std::size_t>(d - 1)] = limpo;
       e.Recordes.tempo[static_cast<std::size_t>(d - 1)] = static_cast<std::int16_t>(m);
-      gravarRecordes();
+      GravarRecordes();
     }
   } else {
     s_.dialogs.message(resultado + "\r\r" + recorde, titulo, Icon::Information);
@@ -255,7 +259,7 @@ void Controle::desistir() {
   if (!isTrue(e.JogoAtivo)) return;
   const Answer a = s_.dialogs.message(textos::kVerSolucao, textos::kTituloDesistir, Icon::Question, Buttons::YesNoCancel);
   if (a == Answer::Cancel) return;
-  tocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
+  TocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
   e.Alterado = kFalse;
   if (a == Answer::No) {
     fechar();
@@ -263,7 +267,7 @@ void Controle::desistir() {
   }
   e.PalavrasEncontradas = kPalavras;
   for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = kTrue;
-  exibirPalavras();
+  ExibirPalavras();
   exibirCP();
 }
 
@@ -272,11 +276,11 @@ void Controle::reiniciar() {
   if (e.PalavrasEncontradas > 0 &&
       s_.dialogs.message(textos::kReinicializar, textos::kTituloReiniciar, Icon::Question, Buttons::YesNo) != Answer::Yes)
     return;
-  tocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
+  TocarSom("DESISTIR" + std::to_string(segundosRedondos(s_.relogio.now()) % 4 + 1));
   for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = kFalse;
   e.PalavrasEncontradas = 0;
   exibirCP();
-  exibirPalavras();
+  ExibirPalavras();
   e.InicioJogo = s_.relogio.now();
 }
 
@@ -297,7 +301,7 @@ void Controle::definirCaptionArquivo() {
   redesenhar();
 }
 
-bool Controle::nomeCP2() {
+bool Controle::NomeCP2() {
   common::FileDialogOptions o;
   o.title = textos::kTituloSalvarDlg;
   o.filter = textos::kFiltroSalvar;
@@ -316,22 +320,22 @@ bool Controle::nomeCP2() {
 void Controle::salvar() {
   if (!janelaHabilitada) return;
   if (e.ArquivoAtual.empty()) {
-    if (!nomeCP2()) return;
+    if (!NomeCP2()) return;
     definirCaptionArquivo();
-    gravarRecentes(e.ArquivoAtual);
+    GravarRecentes(e.ArquivoAtual);
   }
-  salvarCP2();
+  SalvarCP2();
 }
 
 void Controle::salvarComo() {
   if (!janelaHabilitada) return;
-  if (!nomeCP2()) return;
+  if (!NomeCP2()) return;
   definirCaptionArquivo();
-  gravarRecentes(e.ArquivoAtual);
-  salvarCP2();
+  GravarRecentes(e.ArquivoAtual);
+  SalvarCP2();
 }
 
-void Controle::salvarCP2() {
+void Controle::SalvarCP2() {
   const QDateTime agora = QDateTime::currentDateTime();
   const QDate d = agora.date();
   const QTime t = agora.time();
@@ -347,7 +351,7 @@ void Controle::salvarCP2() {
   }
 }
 
-void Controle::nomeAbrirCP2() {
+void Controle::NomeAbrirCP2() {
   common::FileDialogOptions o;
   o.title = textos::kTituloAbrirDlg;
   o.filter = textos::kFiltroAbrir;
@@ -362,9 +366,9 @@ void Controle::nomeAbrirCP2() {
   }
 }
 
-void Controle::abrirCP2() {
+void Controle::AbrirCP2() {
   const std::string arquivo = e.ArquivoAtual;
-  limparTela();
+  LimparTela();
   e.ArquivoAtual = arquivo;
   habilitarJanela(false);
   s_.eventos.processEvents();
@@ -380,7 +384,7 @@ void Controle::abrirCP2() {
   }
   if (r == AberturaCP2::Danificado) {
     s_.dialogs.message(textos::kArquivoDanificado, textos::kTituloAdverte, Icon::Error);
-    limparTela();
+    LimparTela();
     e.ArquivoAtual.clear();
     return;
   }
@@ -389,18 +393,18 @@ void Controle::abrirCP2() {
   e.Alterado = kFalse;
   superficieHabilitada = true;
   image1Habilitada = true;
-  exibirPalavras();
+  ExibirPalavras();
 }
 
 void Controle::abrir() {
   if (!perguntarSalvar(textos::kTituloSalvarAlteracoes)) return;
-  nomeAbrirCP2();
+  NomeAbrirCP2();
   if (!isTrue(e.NomeAbrirOk)) return;
   // The file chosen is recorded even when it turns out damaged. A damaged file empties
   // ArquivoAtual, and recording that empty name would end the list at its first line.
   const std::string escolhido = e.ArquivoAtual;
-  abrirCP2();
-  gravarRecentes(escolhido);
+  AbrirCP2();
+  GravarRecentes(escolhido);
 }
 
 void Controle::abrirRecente(int n) {
@@ -412,17 +416,17 @@ void Controle::abrirRecente(int n) {
     return;
   }
   e.ArquivoAtual = caminho;
-  abrirCP2();
-  gravarRecentes(caminho);
+  AbrirCP2();
+  GravarRecentes(caminho);
 }
 
 void Controle::fechar() {
   if (!perguntarSalvar(textos::kTituloFechar)) return;
   e.ArquivoAtual.clear();
-  limparTela();
+  LimparTela();
 }
 
-void Controle::carregarRecentes() {
+void Controle::ArquivosRecentes() {
   const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   std::error_code ec;
   if (!std::filesystem::exists(arquivo, ec)) common::gravarRecentesArquivo(arquivo, {});
@@ -432,28 +436,28 @@ void Controle::carregarRecentes() {
 
 void Controle::excluirAtalhos() {
   common::gravarRecentesArquivo(common::findIgnoreCase(s_.pastas.data, "Recentes.Dat"), {});
-  carregarRecentes();
+  ArquivosRecentes();
 }
 
-void Controle::gravarRecentes(const std::string& caminho) {
+void Controle::GravarRecentes(const std::string& caminho) {
   const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   if (!common::gravarRecentesArquivo(arquivo, common::incluirRecente(e.Recentes, caminho))) {
     std::error_code ec;
     std::filesystem::remove(arquivo, ec);
-    carregarRecentes();
+    ArquivosRecentes();
     s_.dialogs.message(textos::kRecentesErro, textos::kTituloAdverte, Icon::Error);
     return;
   }
-  carregarRecentes();
+  ArquivosRecentes();
 }
 
-void Controle::lerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat")); }
+void Controle::LerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat")); }
 
-void Controle::gravarRecordes() {
+void Controle::GravarRecordes() {
   common::gravarRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat"), e.Recordes);
 }
 
-void Controle::tocarSom(const std::string& nome) {
+void Controle::TocarSom(const std::string& nome) {
   if (!isTrue(e.ComSom)) return;
   if (!s_.som.play(nome, "OUTROS")) falhaSom();
 }
@@ -477,7 +481,7 @@ void Controle::teclaMinutos() {
   for (int k = 1; k <= kPalavras; ++k) e.TabelaPalavras[k].Encontrada = common::toBool16(k < kPalavras);
   e.PalavrasEncontradas = kPalavras - 1;
   exibirCP();
-  exibirPalavras();
+  ExibirPalavras();
 }
 
 }  // namespace cacapalavras

@@ -62,9 +62,9 @@ class Controle {
   bool podeEncerrar();
   void gravarConfiguracao();
 
-  void limparTela();
+  void LimparTela();
   void exibirCP();           // the board in the current style, found words included
-  void exibirPalavras();
+  void ExibirPalavras();
   void virarPagina();        // Image1 click and the "+" key
   void habilitarJanela(bool sim);
   void redesenhar();
@@ -83,7 +83,7 @@ class Controle {
   // The board on one A4 page; nothing while the window is disabled or no board is loaded.
   void imprimir();
 
-  void fimDoJogo();
+  void FimDoJogo();
   void exibirDica();
   void desistir();
   void reiniciar();
@@ -96,13 +96,13 @@ class Controle {
   void abrirRecente(int n);  // 1..4
   void fechar();
   void excluirAtalhos();
-  void carregarRecentes();
+  void ArquivosRecentes();
   // GravarRecentes: caminho first, then the old entries without it.
-  void gravarRecentes(const std::string& caminho);
-  void lerRecordes();
-  void gravarRecordes();
+  void GravarRecentes(const std::string& caminho);
+  void LerRecordes();
+  void GravarRecordes();
 
-  void tocarSom(const std::string& nome);
+  void TocarSom(const std::string& nome);
   // A sound that cannot be played: message, and sound off for the rest of the run.
   void falhaSom();
 
@@ -111,10 +111,10 @@ class Controle {
   void teclaMinutos();
 
  private:
-  bool nomeCP2();
-  void nomeAbrirCP2();
-  void salvarCP2();
-  void abrirCP2();
+  bool NomeCP2();
+  void NomeAbrirCP2();
+  void SalvarCP2();
+  void AbrirCP2();
   void definirCaptionArquivo();
   void abrirArquivoAtualEGravar();
 

@@ -22,14 +22,14 @@ long segundosInteiros(float relogio) { return static_cast<long>(common::roundHal
 
 class Busca {
  public:
-  Busca(const Estado& e, std::string_view w, int d, bool cruzar)
+  Busca(const Estado& e, std::string_view w, int d, bool cruzar, int limite = kMaxCandidatos)
       : e_(e), w_(w), L_(static_cast<int>(w.size())), passo_(kDirecoes[d]), cruzar_(cruzar),
-        normal_(!common::isTrue(e.Expandido)) {}
+        normal_(!common::isTrue(e.Expandido)), limite_(limite) {}
 
   // Tests one start; returns false once the list is full so the scan can stop.
   bool testar(int c, int r) {
     if (cabe(c, r)) cand_[n_++] = {c, r};
-    return n_ < kMaxCandidatos;
+    return n_ < limite_;
   }
   // Walks one diagonal from (c, r) while the word's last cell stays inside 22 x 25.
   bool diagonal(int c, int r) {
@@ -67,6 +67,7 @@ class Busca {
   Passo passo_;
   bool cruzar_;
   bool normal_;
+  int limite_;
   std::array<Celula, kMaxCandidatos> cand_{};
   int n_ = 0;
 };
@@ -153,6 +154,39 @@ bool palavraAssentavel(const std::string& w) {
   return std::all_of(w.begin(), w.end(), [](char c) { return common::isWordChar(static_cast<unsigned char>(c)); });
 }
 
+// Failed attempts of one slot between two checks of whether anything can still be laid.
+constexpr int kFalhasAntesDeVerificar = 16;
+
+// Whether some word of the pool not yet laid has a place on the grid under the rules in
+// force now: the directions of the level (or the forced one), the crossing requirement and
+// the widest first line the random draw can reach in this second.
+bool algumaCabe(const Estado& e, const std::vector<std::string>& palavras, const std::vector<char>& colocado,
+                const ParametrosGeracao& p, bool cruzar, long segundos) {
+  const int primeira = p.direcaoForcada != 0 ? p.direcaoForcada : 1;
+  const int ultima = p.direcaoForcada != 0 ? p.direcaoForcada : e.DirecoesPermitidas;
+  for (std::size_t i = 1; i < palavras.size(); ++i) {
+    if (colocado[i] || !palavraAssentavel(palavras[i])) continue;
+    const int L = static_cast<int>(palavras[i].size());
+    for (int d = primeira; d <= ultima; ++d) {
+      Busca busca(e, palavras[i], d, cruzar, 1);
+      varrer(busca, d, L, d == 8 ? static_cast<int>(segundos % 25) + 1 : 1, d == 7 ? static_cast<int>(segundos % 22) + 1 : 1);
+      if (busca.quantos() > 0) return true;
+    }
+  }
+  return false;
+}
+
+// Back to an empty playing area and no entry laid; the margin only ever holds end markers
+// and is left as it is.
+void recomecar(Estado& e) {
+  for (int c = 1; c <= kColunasGrade; ++c)
+    for (int r = 1; r <= kLinhasGrade; ++r) e.GradeCP[c][r] = 0;
+  for (int k = 1; k <= kPalavras; ++k) {
+    e.TabelaPalavras[k].Texto.clear();
+    e.TabelaPalavras[k].Tamanho = 0;
+  }
+}
+
 }  // namespace
 
 std::uint8_t letraAleatoria(common::IRandom& random) {
@@ -168,7 +202,7 @@ std::uint8_t letraAleatoria(common::IRandom& random) {
   }
 }
 
-void reorganizarPalavras(Estado& e) {
+void ReorganizarPalavras(Estado& e) {
   std::array<int, kPalavras> ordem{};
   for (int k = 0; k < kPalavras; ++k) ordem[static_cast<std::size_t>(k)] = k + 1;
   std::stable_sort(ordem.begin(), ordem.end(),
@@ -183,13 +217,19 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
   e.Dificuldade = static_cast<std::uint8_t>(p.dificuldade);
   e.DirecoesPermitidas = static_cast<std::int16_t>(1 << p.dificuldade);
   const int n = static_cast<int>(pool.size());
+  if (n < kPalavras) return ResultadoGeracao::Cancelada;  // the caller refuses pools under 30
   float proximaVerificacao = p.inicio + 0.3f;
 
   std::array<int, kPalavras + 1> sorteado{};  // pool index last drawn for each slot
   std::vector<char> colocado(static_cast<std::size_t>(n) + 1, 0);  // drawn by a placed slot
+  std::vector<std::string> palavras(static_cast<std::size_t>(n) + 1);  // trimmed, upper case
+  for (int i = 1; i <= n; ++i)
+    palavras[static_cast<std::size_t>(i)] = common::trimSpaces(common::upperCp1252(pool[static_cast<std::size_t>(i - 1)]));
+
   for (int k = 1; k <= kPalavras; ++k) {
     const int livres = n - (k - 1);
-    if (livres <= 0) return ResultadoGeracao::Cancelada;  // the caller refuses pools under 30
+    int falhas = 0;
+    bool semCruzar = false;  // no word left can cross the grid: this slot may stand alone
     for (;;) {
       // The word that just failed is not drawn again at once, unless it is the only one
       // left: with a pool of exactly 30 nothing else could be drawn and the run would
@@ -202,7 +242,7 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
       } while (colocado[static_cast<std::size_t>(i)] || (excluirAnterior && i == anterior));
       sorteado[k] = i;
 
-      const std::string w = common::trimSpaces(common::upperCp1252(pool[static_cast<std::size_t>(i - 1)]));
+      const std::string& w = palavras[static_cast<std::size_t>(i)];
       const int L = static_cast<int>(w.size());
       e.TabelaPalavras[k].Tamanho = 0;
 
@@ -219,20 +259,39 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
         d = p.direcaoForcada;
         cruzar = false;
       } else {
-        cruzar = k != 1 && segundos % 4 != 0;
+        cruzar = k != 1 && segundos % 4 != 0 && !semCruzar;
       }
-      if (!palavraAssentavel(w)) continue;
 
-      int primeiraLinha = 0, primeiraColuna = 0;
-      if (d == 1 || d == 8) primeiraLinha = common::drawInRange(random, static_cast<int>(segundos % 25) + 1);
-      if (d == 2 || d == 7) primeiraColuna = common::drawInRange(random, static_cast<int>(segundos % 22) + 1);
+      if (palavraAssentavel(w)) {
+        int primeiraLinha = 0, primeiraColuna = 0;
+        if (d == 1 || d == 8) primeiraLinha = common::drawInRange(random, static_cast<int>(segundos % 25) + 1);
+        if (d == 2 || d == 7) primeiraColuna = common::drawInRange(random, static_cast<int>(segundos % 22) + 1);
 
-      Busca busca(e, w, d, cruzar);
-      varrer(busca, d, L, primeiraLinha, primeiraColuna);
-      if (busca.quantos() == 0) continue;
-      const Celula s = busca.candidato(common::drawInRange(random, busca.quantos()) - 1);
-      assentar(e, k, w, d, s);
-      colocado[static_cast<std::size_t>(i)] = 1;
+        Busca busca(e, w, d, cruzar);
+        varrer(busca, d, L, primeiraLinha, primeiraColuna);
+        if (busca.quantos() > 0) {
+          const Celula s = busca.candidato(common::drawInRange(random, busca.quantos()) - 1);
+          assentar(e, k, w, d, s);
+          colocado[static_cast<std::size_t>(i)] = 1;
+          break;
+        }
+      }
+
+      // A crowded grid may have no room left for any word still in the pool. When some
+      // word still fits but crosses nothing, the slot stops asking for a crossing (the
+      // clock would grant that only in one second of four); when none fits at all, no
+      // further draw could help and the board is laid again from an empty grid, as the
+      // crossword does when a word finds no place.
+      if (++falhas % kFalhasAntesDeVerificar != 0) continue;
+      if (algumaCabe(e, palavras, colocado, p, cruzar, segundos)) continue;
+      if (cruzar && algumaCabe(e, palavras, colocado, p, false, segundos)) {
+        semCruzar = true;
+        continue;
+      }
+      recomecar(e);
+      std::fill(colocado.begin(), colocado.end(), 0);
+      sorteado.fill(0);
+      k = 0;
       break;
     }
   }
@@ -250,7 +309,7 @@ ResultadoGeracao gerarCacaPalavras(Estado& e, const Palavras& pool, const Parame
                                    common::IRandom& random, common::IClock& clock, const Progresso& progresso) {
   if (assentarPalavras(e, pool, p, random, clock, progresso) == ResultadoGeracao::Cancelada)
     return ResultadoGeracao::Cancelada;
-  reorganizarPalavras(e);
+  ReorganizarPalavras(e);
   preencherGrade(e, random);
   return ResultadoGeracao::Concluida;
 }

@@ -29,13 +29,14 @@ ResultadoGeracao gerarCacaPalavras(Estado& e, const Palavras& pool, const Parame
                                    common::IRandom& random, common::IClock& clock, const Progresso& progresso);
 
 // The parts of a run: laying the 30 words in slot order (with their end markers), the
-// fill of every cell below 65 with random letters.
+// fill of every cell below 65 with random letters. When no word still in the pool has a
+// place left on the grid, the laying starts again from an empty grid.
 ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const ParametrosGeracao& p,
                                   common::IRandom& random, common::IClock& clock, const Progresso& progresso);
 void preencherGrade(Estado& e, common::IRandom& random);
 
 // ReorganizarPalavras: entries 1..30 in the order of the sorted list.
-void reorganizarPalavras(Estado& e);
+void ReorganizarPalavras(Estado& e);
 
 // A random fill letter (accented capitals weighted, never Å).
 std::uint8_t letraAleatoria(common::IRandom& random);

@@ -133,11 +133,16 @@ std::filesystem::path arquivoLista(const std::filesystem::path& pasta, const std
   return common::findIgnoreCase(pasta, nome + ".CP");
 }
 
-std::optional<Palavras> juntarListas(const std::filesystem::path& pasta, const std::vector<std::string>& nomes) {
+std::optional<Palavras> juntarListas(const std::filesystem::path& pasta, const std::vector<std::string>& nomes,
+                                     std::string* ilegivel) {
   Palavras todas;
   for (const auto& nome : nomes) {
-    auto lida = lerListaCP(arquivoLista(pasta, nome));
-    if (!lida.ok()) return std::nullopt;
+    const auto arquivo = arquivoLista(pasta, nome);
+    auto lida = lerListaCP(arquivo);
+    if (!lida.ok()) {
+      if (ilegivel) *ilegivel = common::pathToUtf8(arquivo.filename());
+      return std::nullopt;
+    }
     if (todas.size() + lida.palavras.size() > kMaximoPalavrasJuntas) return std::nullopt;
     todas.insert(todas.end(), std::make_move_iterator(lida.palavras.begin()),
                  std::make_move_iterator(lida.palavras.end()));

@@ -48,8 +48,10 @@ bool nomeListaValido(std::string_view nome);
 std::filesystem::path arquivoLista(const std::filesystem::path& pasta, const std::string& nome);
 
 // The generator's pool: the words of the named lists joined in order. nullopt when a list
-// cannot be read or the joined count would not fit its signed 16-bit counter.
+// cannot be read or the joined count would not fit its signed 16-bit counter; a list that
+// cannot be read leaves its file name (UTF-8) in ilegivel.
 inline constexpr std::size_t kMaximoPalavrasJuntas = 32767;
-std::optional<Palavras> juntarListas(const std::filesystem::path& pasta, const std::vector<std::string>& nomes);
+std::optional<Palavras> juntarListas(const std::filesystem::path& pasta, const std::vector<std::string>& nomes,
+                                     std::string* ilegivel = nullptr);
 
 }  // namespace cacapalavras

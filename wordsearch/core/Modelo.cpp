@@ -83,7 +83,7 @@ std::filesystem::path caminhoTipoTela(const std::filesystem::path& pasta) {
   return common::findIgnoreCase(pasta, "TipoTela.CFG");
 }
 
-LeituraTipoTela lerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, Bool16& comSom) {
+LeituraTipoTela LerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, Bool16& comSom) {
   const auto caminho = caminhoTipoTela(pasta);
   if (const auto dados = common::readFile(caminho, 1 << 16)) {
     if (const auto t = decodificarTipoTela(*dados)) {

@@ -126,7 +126,7 @@ std::filesystem::path caminhoTipoTela(const std::filesystem::path& pasta);
 
 enum class LeituraTipoTela { Lido, PadraoGravado, FalhaGravacao };
 // LerTipoTela: reads the file, or puts the defaults in place and writes them back.
-LeituraTipoTela lerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, Bool16& comSom);
+LeituraTipoTela LerTipoTela(const std::filesystem::path& pasta, TipoTela& tela, Bool16& comSom);
 // Written at exit with ComSom copied into the record.
 bool gravarTipoTela(const std::filesystem::path& pasta, TipoTela tela, Bool16 comSom);
 

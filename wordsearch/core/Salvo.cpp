@@ -95,6 +95,9 @@ std::optional<std::string> textoDe(const Value& x) {
 
 bool celulaValida(int c, int r) { return c >= 1 && c <= kColunasGrade && r >= 1 && r <= kLinhasGrade; }
 
+// A word with a letter off the board of the saved size could never be dragged.
+bool noTabuleiro(const Estado& e, int c, int r) { return c <= colunasVisiveis(e) && r <= linhasVisiveis(e); }
+
 }  // namespace
 
 AberturaCP2 decodificarCP2(std::string_view dados, Estado& e, float agora) {
@@ -124,6 +127,7 @@ AberturaCP2 decodificarCP2(std::string_view dados, Estado& e, float agora) {
       return AberturaCP2::Danificado;
     const Passo p = kDirecoes[*dir];
     if (*ci + (*tam - 1) * p.dx != *cf || *li + (*tam - 1) * p.dy != *lf) return AberturaCP2::Danificado;
+    if (!noTabuleiro(e, *ci, *li) || !noTabuleiro(e, *cf, *lf)) return AberturaCP2::Danificado;
     Entrada& x = e.TabelaPalavras[k];
     x.Texto = *texto;
     x.ColunaInicio = *ci;
@@ -147,6 +151,11 @@ AberturaCP2 decodificarCP2(std::string_view dados, Estado& e, float agora) {
   if (!decorrido || !std::isfinite(*decorrido) || !encontradas || *encontradas > kPalavras || !nivel ||
       *nivel < 1 || *nivel > 3 || !pagina)
     return AberturaCP2::Danificado;
+  // The count decides the end of the game: one that disagrees with the words marked found
+  // would end it early or never.
+  int marcadas = 0;
+  for (int k = 1; k <= kPalavras; ++k) marcadas += common::isTrue(e.TabelaPalavras[k].Encontrada);
+  if (marcadas != *encontradas) return AberturaCP2::Danificado;
   e.InicioJogo = agora - *decorrido;
   e.PalavrasEncontradas = *encontradas;
   e.Dificuldade = *nivel;

@@ -205,7 +205,7 @@ QImage novaSuperficie(int largura, int altura) {
 
 void limparSuperficie(QImage& img) { img.fill(paletteQColor(7)); }
 
-void exibirCPComum(QImage& img, const Estado& e) {
+void ExibirCPComum(QImage& img, const Estado& e) {
   limparSuperficie(img);
   Pintor p(img, e);
   const auto& g = p.g();
@@ -215,7 +215,7 @@ void exibirCPComum(QImage& img, const Estado& e) {
                              [&](int c, int r) { comumCelula(p, e, c, r, e.Tela.SombraSolucao, e.Tela.CorSolucao); });
 }
 
-void exibirCPBotoes(QImage& img, const Estado& e) {
+void ExibirCPBotoes(QImage& img, const Estado& e) {
   limparSuperficie(img);
   Pintor p(img, e);
   const auto& g = p.g();
@@ -230,7 +230,7 @@ void exibirCPBotoes(QImage& img, const Estado& e) {
     paraCadaCelulaEncontrada(e, 1, kPalavras, [&](int c, int r) { botao(p, e, c, r, true); });
 }
 
-void exibirCPRelevo(QImage& img, const Estado& e) {
+void ExibirCPRelevo(QImage& img, const Estado& e) {
   limparSuperficie(img);
   Pintor p(img, e);
   const auto& g = p.g();
@@ -247,33 +247,33 @@ void exibirCPRelevo(QImage& img, const Estado& e) {
 
 void exibirCP(QImage& img, const Estado& e) {
   switch (e.Tela.Estilo) {
-    case 1: exibirCPBotoes(img, e); break;
-    case 2: exibirCPRelevo(img, e); break;
-    default: exibirCPComum(img, e); break;
+    case 1: ExibirCPBotoes(img, e); break;
+    case 2: ExibirCPRelevo(img, e); break;
+    default: ExibirCPComum(img, e); break;
   }
 }
 
-void cpOkComum(QImage& img, const Estado& e, int primeira, int ultima) {
+void CPokComum(QImage& img, const Estado& e, int primeira, int ultima) {
   Pintor p(img, e);
   paraCadaCelulaEncontrada(e, primeira, ultima,
                            [&](int c, int r) { comumCelula(p, e, c, r, e.Tela.SombraSolucao, e.Tela.CorSolucao); });
 }
 
-void cpOkBotoes(QImage& img, const Estado& e, int primeira, int ultima) {
+void CPokBotoes(QImage& img, const Estado& e, int primeira, int ultima) {
   Pintor p(img, e);
   paraCadaCelulaEncontrada(e, primeira, ultima, [&](int c, int r) { botao(p, e, c, r, true); });
 }
 
-void cpOkRelevo(QImage& img, const Estado& e, int primeira, int ultima) {
+void CPokRelevo(QImage& img, const Estado& e, int primeira, int ultima) {
   Pintor p(img, e);
   paraCadaCelulaEncontrada(e, primeira, ultima, [&](int c, int r) { relevoCelula(p, e, c, r, 15, 8); });
 }
 
 void cpOk(QImage& img, const Estado& e, int primeira, int ultima) {
   switch (e.Tela.Estilo) {
-    case 1: cpOkBotoes(img, e, primeira, ultima); break;
-    case 2: cpOkRelevo(img, e, primeira, ultima); break;
-    default: cpOkComum(img, e, primeira, ultima); break;
+    case 1: CPokBotoes(img, e, primeira, ultima); break;
+    case 2: CPokRelevo(img, e, primeira, ultima); break;
+    default: CPokComum(img, e, primeira, ultima); break;
   }
 }
 
@@ -351,7 +351,7 @@ QImage desenharCaderno() {
   return img;
 }
 
-void exibirPalavras(QImage& painel, const Estado& e) {
+void ExibirPalavras(QImage& painel, const Estado& e) {
   static const QImage caderno = desenharCaderno();
   painel = caderno.copy();
   QPainter p(&painel);

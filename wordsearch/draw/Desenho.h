@@ -26,15 +26,15 @@ inline constexpr int kAlturaPainel = 331;
 QImage novaSuperficie(int largura = kLarguraSuperficie, int altura = kAlturaSuperficie);
 void limparSuperficie(QImage& img);
 
-void exibirCPComum(QImage& img, const Estado& e);
-void exibirCPBotoes(QImage& img, const Estado& e);
-void exibirCPRelevo(QImage& img, const Estado& e);
+void ExibirCPComum(QImage& img, const Estado& e);
+void ExibirCPBotoes(QImage& img, const Estado& e);
+void ExibirCPRelevo(QImage& img, const Estado& e);
 // The style of TipoTela.Estilo: 1 buttons, 2 relief, anything else plain.
 void exibirCP(QImage& img, const Estado& e);
 
-void cpOkComum(QImage& img, const Estado& e, int primeira, int ultima);
-void cpOkBotoes(QImage& img, const Estado& e, int primeira, int ultima);
-void cpOkRelevo(QImage& img, const Estado& e, int primeira, int ultima);
+void CPokComum(QImage& img, const Estado& e, int primeira, int ultima);
+void CPokBotoes(QImage& img, const Estado& e, int primeira, int ultima);
+void CPokRelevo(QImage& img, const Estado& e, int primeira, int ultima);
 void cpOk(QImage& img, const Estado& e, int primeira, int ultima);
 
 // One cell of the hint animation: the highlight look (forward pass) or the normal look
@@ -47,7 +47,7 @@ void linhasDeVerificacao(QImage& img, const Estado& e);
 // Notebook page 241 x 331 with the ruled lines, margin, title and turned-down corner.
 QImage desenharCaderno();
 // The word list: the notebook with the 15 labels of the current page.
-void exibirPalavras(QImage& painel, const Estado& e);
+void ExibirPalavras(QImage& painel, const Estado& e);
 // Geometry of label j (0..14) on the panel.
 inline constexpr int kEsquerdaRotulo = 48;
 inline constexpr int topoRotulo(int j) { return 46 + 16 * j; }

@@ -12,6 +12,7 @@
 
 #include "common/Recentes.h"
 #include "common_qt/Surface.h"
+#include "common_qt/TecladoNaJanela.h"
 #include "wordsearch/core/Textos.h"
 #include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/Configurar.h"
@@ -104,6 +105,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
   painel_ = new Painel(c_, central);
   painel_->setGeometry(384, 56, kLarguraPainel, kAlturaPainel);
   criarMenus();
+  common::manterTecladoNaJanela(this, central);
   setMinimumSize(640, 440 + menuBar()->sizeHint().height());
 
   c_.aoRedesenhar = [this] {
@@ -115,6 +117,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
   c_.aoHabilitarJanela = [this](bool sim) {
     menuBar()->setEnabled(sim);
     centralWidget()->setEnabled(sim);
+    if (sim) common::devolverFocoAJanela(this, centralWidget());
   };
   // Unapplied changes of the plain style are dropped with the board.
   c_.aoLimpar = [this] {
@@ -266,7 +269,7 @@ void CacaPalavras::menuEditarConfigurarBotoes_Click() {
 void CacaPalavras::menuEditarConfigurarRelevo_Click() {
   trocarEstilo(2);
   if (common::isTrue(c_.e.JogoAtivo)) {
-    exibirCPRelevo(c_.superficie, c_.e);
+    ExibirCPRelevo(c_.superficie, c_.e);
     c_.redesenhar();
   }
 }

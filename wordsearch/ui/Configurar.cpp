@@ -211,7 +211,7 @@ void ConfigurarTela::Command5_Click() {
 void ConfigurarTela::closeEvent(QCloseEvent* evento) {
   // Form_Unload, however the dialog closes.
   if (common::isTrue(c_.e.JogoAtivo) && aplicado()) {
-    exibirCPComum(c_.superficie, c_.e);
+    ExibirCPComum(c_.superficie, c_.e);
     c_.redesenhar();
   }
   evento->accept();
@@ -275,7 +275,7 @@ void Configurar3D::Command4_Click() {
   c_.e.Tela.CorBotao = copia_.CorBotao;
   c_.e.Tela.CorFonteBotao = copia_.CorFonteBotao;
   if (common::isTrue(c_.e.JogoAtivo)) {
-    exibirCPBotoes(c_.superficie, c_.e);
+    ExibirCPBotoes(c_.superficie, c_.e);
     c_.redesenhar();
   }
   close();
@@ -312,12 +312,15 @@ ConfigurarLinha::ConfigurarLinha(Controle& c, QWidget* parent)
   setObjectName(QStringLiteral("ConfigurarLinha"));
   Frame1 = new QGroupBox(q(textos::kEspessura), this);
   Frame1->setGeometry(8, 0, 121, 57);
-  Option1 = controle<QRadioButton>(Frame1, textos::kFina, 8, 16, 57, 13);
-  Option2 = controle<QRadioButton>(Frame1, textos::kGrossa, 8, 32, 57, 17);
+  // The frame stands at the dialog's top edge, so its caption pushes the border down to
+  // where the old layout had the first option: both options and the sample sit 4 pixels
+  // lower, inside the border.
+  Option1 = controle<QRadioButton>(Frame1, textos::kFina, 8, 20, 57, 13);
+  Option2 = controle<QRadioButton>(Frame1, textos::kGrossa, 8, 36, 57, 17);
   Option1->setChecked(true);
-  // Line1 from (1080, 360) to (1680, 360) twips and Line2 240 twips lower, in the frame.
+  // Line1 and Line2 240 twips (16 pixels) apart, beside the two options.
   Linhas = new LinhasAmostra(Frame1, copia_);
-  Linhas->setGeometry(72, 20, 41, 24);
+  Linhas->setGeometry(72, 24, 41, 24);
   Command1 = controle<QPushButton>(this, textos::kCorLinhaMouse, 8, 64, 57, 25);
   Command2 = controle<QPushButton>(this, textos::kPadrao, 72, 64, 57, 25);
   Command3 = controle<QPushButton>(this, textos::kCancelar, 144, 8, 73, 25);

@@ -64,8 +64,11 @@ CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(
   s.random.seed(s.relogio.now());
   c_.e.DirecaoForcada = 0;
   (c_.e.Dificuldade == 1 ? Option1 : c_.e.Dificuldade == 3 ? Option3 : Option2)->setChecked(true);
+  // Tab lands on the selected level, as in any group of options; the arrows move within it.
+  for (QRadioButton* o : {Option1, Option2, Option3})
+    o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   ProgressBar1->setValue(0);
-  carregarCombo1();
+  CarregarCombo1();
   c_.habilitarJanela(false);
   Check1->setChecked(common::isTrue(c_.e.Expandido));
 
@@ -74,7 +77,7 @@ CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(
   installEventFilter(this);
 }
 
-void CriarNovo::carregarCombo1() {
+void CriarNovo::CarregarCombo1() {
   Combo1->clear();
   Combo1->addItem(q(textos::kTodos));
   for (const auto& nome : c_.listasDisponiveis()) Combo1->addItem(QString::fromStdString(nome));
@@ -123,6 +126,10 @@ void CriarNovo::closeEvent(QCloseEvent* evento) {
   c_.habilitarJanela(true);
   evento->accept();
 }
+
+// Escape is the close box: during a run it only asks to cancel, otherwise it gives the
+// main window back. QDialog would merely hide the dialog and leave the window disabled.
+void CriarNovo::reject() { close(); }
 
 void CriarNovo::Command1_Click() {
   if (gerando_ || semArquivos_) return;

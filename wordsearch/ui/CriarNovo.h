@@ -30,13 +30,14 @@ class CriarNovo : public QDialog {
   QProgressBar* ProgressBar1;
   bool gerando() const { return gerando_; }
 
-  void carregarCombo1();
+  void CarregarCombo1();
   void Command1_Click();
   void Command2_Click();
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
 
  private:
   void habilitarControles(bool sim);
