@@ -2,7 +2,7 @@
 # ./test.sh: installs what is missing, builds and runs every test headless.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$ROOT/tools/setup.sh"
+"$ROOT/tools/setup.sh" --test
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # A private runtime folder with a silent sound server, so sound code runs for real.

@@ -6,6 +6,9 @@ class QApplication;
 
 namespace common {
 
+// True when the X11 display can be opened (or another platform was chosen); otherwise says
+// so in Portuguese on the standard error, where Qt would abort with a message in English.
+bool displayReachable();
 // Follows the desktop's scale (Xft.dpi, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), rounded
 // to a whole factor so that every pixel of the 1× boards becomes a clean square; fonts keep
 // their 96 dpi sizes in device-independent pixels, so the layout never depends on the dpi.
@@ -18,5 +21,8 @@ void prepareDevicePixels();
 QByteArray wholeScaleFactor(const QByteArray& text);
 // Portuguese (Brazil) texts for the standard buttons ("Sim", "Não", "Cancelar").
 void installTranslations(QApplication& app);
+// The program's icon on every window, and the desktop entry the desktop matches it with.
+// `program` is the command name ("rovavevu", "tramalex", "brelmo").
+void identifyProgram(QApplication& app, const char* program);
 
 }  // namespace common

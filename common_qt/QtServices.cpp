@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -90,33 +93,59 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
 }
 
 namespace {
-void preselecionarFiltro(QFileDialog& dlg, const FileDialogOptions& o) {
+
+QString& ultimaPasta() {
+  static QString pasta;
+  return pasta;
+}
+
+// Filter, start folder and initial name shared by the open and save dialogs. A name with a
+// folder of its own starts there; a bare name starts in the folder last used.
+void prepararArquivo(QFileDialog& dlg, const FileDialogOptions& o) {
   const QStringList filtros = qtFilter(o.filter).split(QStringLiteral(";;"));
   if (o.filterIndex >= 0 && o.filterIndex < filtros.size()) dlg.selectNameFilter(filtros[o.filterIndex]);
+  const QString inicial = QString::fromUtf8(o.initialPath);
+  const QFileInfo info(inicial);
+  if (inicial.isEmpty() || !info.isAbsolute() || !info.dir().exists()) {
+    dlg.setDirectory(QtDialogs::startFolder());
+    if (!inicial.isEmpty()) dlg.selectFile(info.fileName());
+  } else {
+    dlg.selectFile(inicial);
+  }
+  if (!o.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromUtf8(o.defaultExtension));
 }
+
+std::optional<std::string> escolhido(QFileDialog& dlg) {
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  const QString arquivo = dlg.selectedFiles().first();
+  ultimaPasta() = QFileInfo(arquivo).absolutePath();
+  return arquivo.toStdString();
+}
+
 }  // namespace
+
+QString QtDialogs::startFolder() {
+  if (!ultimaPasta().isEmpty() && QDir(ultimaPasta()).exists()) return ultimaPasta();
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documentos.isEmpty() && QDir(documentos).exists()) return documentos;
+  return QDir::homePath();
+}
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& o) {
   QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
-  preselecionarFiltro(dlg, o);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (!o.initialPath.empty()) dlg.selectFile(QString::fromUtf8(o.initialPath));
-  if (!o.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromUtf8(o.defaultExtension));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return dlg.selectedFiles().first().toStdString();
+  prepararArquivo(dlg, o);
+  return escolhido(dlg);
 }
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& o) {
   QFileDialog dlg(parent_, QString::fromUtf8(o.title), QString(), qtFilter(o.filter));
-  preselecionarFiltro(dlg, o);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   if (!o.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!o.initialPath.empty()) dlg.selectFile(QString::fromUtf8(o.initialPath));
-  if (!o.defaultExtension.empty()) dlg.setDefaultSuffix(QString::fromUtf8(o.defaultExtension));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return dlg.selectedFiles().first().toStdString();
+  prepararArquivo(dlg, o);
+  return escolhido(dlg);
 }
 
 std::optional<Rgb> QtDialogs::chooseColor(Rgb preset) {

@@ -25,6 +25,10 @@ class QtDialogs final : public IDialogs {
   std::optional<Rgb> chooseColor(Rgb preset) override;
   void beep() override;
 
+  // Where the next open or save dialog starts when it is given no folder: the user's
+  // documents folder at first, then the folder of the file last opened or saved.
+  static QString startFolder();
+
  private:
   QPointer<QWidget> parent_;
 };

@@ -184,13 +184,13 @@ void Jogo::avisarFalhaConfiguracao(const common::WriteResult& r) {
   // Once a run: the settings are written at the first start and again at exit.
   if (configuracaoAvisada_) return;
   configuracaoAvisada_ = true;
-  falhaDeGravacao(common::pathToUtf8(arquivo(kArquivoConfiguracao)), r);
+  falhaDeGravacao(common::pathToUtf8(common::findIgnoreCase(pastas_.config, kArquivoConfiguracao)), r);
 }
 
 void Jogo::LerArquivoConfiguracao(bool maisDe256Cores) {
   estado.PrimeiraExecucao = kFalse;
-  const auto caminho = arquivo(kArquivoConfiguracao);
-  const Configuracao padrao = configuracaoPadrao(maisDe256Cores, common::pathToUtf8(pasta_));
+  const auto caminho = common::findIgnoreCase(pastas_.config, kArquivoConfiguracao);
+  const Configuracao padrao = configuracaoPadrao(maisDe256Cores, common::pathToUtf8(pastas_.shipped));
   std::error_code ec;
   Configuracao c = padrao;
   if (!std::filesystem::exists(caminho, ec)) {
@@ -217,7 +217,7 @@ void Jogo::SalvarArquivoConfiguracao() {
   c.ComMusica = estado.ComMusica;
   c.PastaMusicas = estado.PastaMusicas;
   c.ComSorteio = estado.ComSorteio;
-  if (const auto r = common::tryWriteFileAtomic(arquivo(kArquivoConfiguracao), formatarConfiguracao(c)); !r)
+  if (const auto r = common::tryWriteFileAtomic(common::findIgnoreCase(pastas_.config, kArquivoConfiguracao), formatarConfiguracao(c)); !r)
     avisarFalhaConfiguracao(r);
 }
 

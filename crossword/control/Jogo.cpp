@@ -14,8 +14,8 @@ namespace rovavevu {
 
 using common::isTrue;
 
-Jogo::Jogo(Servicos servicos, std::filesystem::path pasta, IJanela& janela)
-    : s_(servicos), pasta_(std::move(pasta)), janela_(janela) {
+Jogo::Jogo(Servicos servicos, common::ProgramFolders pastas, IJanela& janela)
+    : s_(servicos), pastas_(std::move(pastas)), janela_(janela) {
   definirCorFundo(tabuleiro, estado.CorFundo);
   fecharFaixa(tabuleiro);
   dataHora = [] {
@@ -29,7 +29,7 @@ Jogo::Jogo(Servicos servicos, std::filesystem::path pasta, IJanela& janela)
   };
 }
 
-std::filesystem::path Jogo::arquivo(const char* nome) const { return common::findIgnoreCase(pasta_, nome); }
+std::filesystem::path Jogo::arquivo(const char* nome) const { return common::findIgnoreCase(pastas_.data, nome); }
 
 void Jogo::iniciar(bool maisDe256Cores) {
   estado.Dificuldade = 2;
@@ -38,7 +38,7 @@ void Jogo::iniciar(bool maisDe256Cores) {
   const int k = common::drawInRange(s_.random, 14);
   estado.SomBotao = std::string("B") + (k < 10 ? "0" : "") + std::to_string(k);
   estado.ComSom = estado.ComMusica = estado.ComSorteio = kTrue;
-  estado.PastaMusicas = common::pathToUtf8(pasta_);
+  estado.PastaMusicas = common::pathToUtf8(pastas_.shipped);
   if (s_.musica) s_.musica->setOnDone([this](int codigo) { MMControl1_Done(codigo); });
   ArquivosRecentes();
   LerMelhorTempo();
@@ -133,7 +133,7 @@ void Jogo::LimparTela() {
 }
 
 bool Jogo::verificarBancoComMensagem() {
-  const auto situacao = verificarBanco(pasta_);
+  const auto situacao = verificarBanco(pastas_.data);
   if (situacao == SituacaoBanco::Ok) return true;
   const std::string motivo = situacao == SituacaoBanco::Ausente ? textos::kBancoAusente : textos::kBancoCurto;
   s_.dialogs.message(std::string(textos::kImpossivelContinuar) + motivo, textos::kTituloAviso,
@@ -174,7 +174,7 @@ void Jogo::GerarCruzada() {
       fonte = isTrue(estado.ModoPersonalizado)
                   ? FonteGeracao(std::vector<RegistroPalavra>(estado.PalavrasPersonalizadas.begin() + 1,
                                                               estado.PalavrasPersonalizadas.end()))
-                  : FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pasta_)));
+                  : FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas_.data)));
     if (fonte->size() < kPalavras) {
       // The file passed the size check but could not be read whole.
       LimparTela();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Files.h"
+#include "common/Folders.h"
 #include "common/Services.h"
 #include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
@@ -54,13 +55,13 @@ struct Servicos {
 
 class Jogo {
  public:
-  Jogo(Servicos servicos, std::filesystem::path pasta, IJanela& janela);
+  Jogo(Servicos servicos, common::ProgramFolders pastas, IJanela& janela);
 
   Estado estado;
   Tabuleiro tabuleiro;
   ListaDeMusicas musicas;
 
-  const std::filesystem::path& pasta() const { return pasta_; }
+  const common::ProgramFolders& pastas() const { return pastas_; }
   Servicos& servicos() { return s_; }
 
   // Start-up after the window exists; shutdown (false when the player cancels it).
@@ -175,7 +176,7 @@ class Jogo {
   bool musicaEncerrada_ = false;
 
   Servicos s_;
-  std::filesystem::path pasta_;
+  common::ProgramFolders pastas_;
   IJanela& janela_;
   int tentativas_ = 0;
 };

@@ -24,10 +24,10 @@ void Jogo::IniciarMusica() {
   try {
     std::error_code ec;
     if (estado.PastaMusicas.empty() || !std::filesystem::is_directory(common::pathFromUtf8(estado.PastaMusicas), ec))
-      estado.PastaMusicas = common::pathToUtf8(pasta_);
+      estado.PastaMusicas = common::pathToUtf8(pastas_.shipped);
     ProcurarMusicas();
   } catch (const std::exception&) {
-    estado.PastaMusicas = common::pathToUtf8(pasta_);
+    estado.PastaMusicas = common::pathToUtf8(pastas_.shipped);
     falhaDeMusica();
   }
 }
@@ -97,7 +97,7 @@ std::string Jogo::abrirMusicas() {
   std::error_code ec;
   if (!std::filesystem::is_directory(common::pathFromUtf8(estado.PastaMusicas), ec)) {
     s_.dialogs.message(estado.PastaMusicas, textos::kTituloDiretorioInvalido, common::Icon::Warning);
-    estado.PastaMusicas = common::pathToUtf8(pasta_);
+    estado.PastaMusicas = common::pathToUtf8(pastas_.shipped);
   }
   return estado.PastaMusicas;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The "Como jogar" page (UTF-8 HTML) and what a screen reader says about the board. %1 is the folder of the player's files; the picture
+// The "Como jogar" page (UTF-8 HTML) and what a screen reader says about the board. %1 is the folder of the settings and %2 that of the other files; the picture
 // "exemplo" is a small sample board drawn by the game itself.
 namespace rovavevu::textos {
 
@@ -58,8 +58,9 @@ dicas mais fáceis. O relógio corre desde o início do jogo e a ajuda custa tem
 tabela de recordes.</p>
 <h3>Onde ficam os arquivos</h3>
 <p>Os jogos salvos (<b>*.qzc</b>) ficam onde você os salvar. A configuração
-(<b>Rovavevu.CFG</b>), os recordes (<b>Recordes.Dat</b>), os últimos jogos abertos
-(<b>Recentes.Dat</b>) e o banco de palavras (<b>Palavras.Dat</b>) ficam em:<br><b>%1</b></p>
+(<b>Rovavevu.CFG</b> e o tamanho, <b>Tamanho.CFG</b>) fica em:<br><b>%1</b></p>
+<p>Os recordes (<b>Recordes.Dat</b>), os últimos jogos abertos (<b>Recentes.Dat</b>) e o banco de
+palavras (<b>Palavras.Dat</b>) ficam em:<br><b>%2</b></p>
 )";
 
 }  // namespace rovavevu::textos

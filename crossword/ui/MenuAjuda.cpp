@@ -14,9 +14,9 @@ void Rovavevu::abrirComoJogar() {
   const Estado& e = jogo_->estado;
   QImage exemplo = common::newSurface(kLarguraExemplo, kAlturaExemplo, common::paletteColor(7));
   ExibirCruzadaExemplo(exemplo, e.CorFundo, e.CorLetra);
-  const QString pasta = QString::fromStdString(jogo_->pasta().string()).toHtmlEscaped();
+  auto html = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()).toHtmlEscaped(); };
   comoJogar_ = new common::HelpWindow(QString::fromUtf8(textos::kTituloAjuda),
-                                      QString::fromUtf8(textos::kAjudaComoJogar).arg(pasta),
+                                      QString::fromUtf8(textos::kAjudaComoJogar).arg(html(jogo_->pastas().config), html(jogo_->pastas().data)),
                                       {{QStringLiteral("exemplo"), exemplo}}, this);
   comoJogar_->show();
 }

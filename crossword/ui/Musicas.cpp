@@ -155,7 +155,7 @@ void Musicas::trocarUnidade(int i) {
   if (!volume.isValid() || !volume.isReady() || !QFileInfo(raiz).isDir()) {
     // Volume names are case-sensitive paths here, so the name is shown as it is.
     mensagem(textos::kUnidade + raiz.toStdString(), textos::kTituloUnidadeInvalida, common::Icon::Warning);
-    jogo_.estado.PastaMusicas = common::pathToUtf8(jogo_.pasta());
+    jogo_.estado.PastaMusicas = common::pathToUtf8(jogo_.pastas().shipped);
     exibirPasta(q(jogo_.estado.PastaMusicas));
     return;
   }

@@ -33,13 +33,13 @@ QFont fonteDicas() {
 }
 }  // namespace
 
-Rovavevu::Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos) : dialogs_(this) {
+Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos) : dialogs_(this) {
   setObjectName(QStringLiteral("Rovavevu"));
   Servicos proprios{clock_, random_, dialogs_, sound_, eventos_};
   proprios.impressora = &printer_;
   proprios.musica = &music_;
   proprios.clipboard = &clipboard_;
-  jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pasta, *this);
+  jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pastas, *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -199,7 +199,7 @@ void Rovavevu::criarMenus() {
   som_->setCheckable(true);
   musica_ = configurar->addMenu(QStringLiteral("&Música"));
   criarMenuMusica(musica_);
-  zoom_ = new common::WindowZoom(this, QSize(624, 440), jogo_->pasta() / kArquivoTamanho);
+  zoom_ = new common::WindowZoom(this, QSize(624, 440), jogo_->pastas().config / kArquivoTamanho);
   zoom_->addMenu(configurar);
   connect(configurar, &QMenu::aboutToShow, this, [this] { prepararMenuConfigurar(); });
 

@@ -38,7 +38,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   Q_OBJECT
  public:
   // Without servicos the window uses the real clock, dialogs and sound; tests pass fakes.
-  explicit Rovavevu(const std::filesystem::path& pasta, const Servicos* servicos = nullptr);
+  explicit Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos = nullptr);
   ~Rovavevu() override;
 
   Jogo& jogo() { return *jogo_; }

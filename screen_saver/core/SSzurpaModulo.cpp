@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/Files.h"
 #include "common/TaggedValues.h"
 #include "common/Win1252.h"
 #include "screen_saver/core/Textos.h"
@@ -48,8 +49,8 @@ Configuracao decodificar(std::string_view bytes) {
   return c;
 }
 
-std::filesystem::path caminhoConfiguracao(const std::filesystem::path& executavel) {
-  return executavel.parent_path() / (executavel.stem().string() + ".QZx");
+std::filesystem::path caminhoConfiguracao(const std::filesystem::path& pastaConfiguracao) {
+  return common::findIgnoreCase(pastaConfiguracao, "Brelmo.QZx");
 }
 
 bool SalvarArquivoConfiguracao(const std::filesystem::path& arquivo, const Configuracao& c) {

@@ -38,8 +38,9 @@ Configuracao decodificar(std::string_view bytes);
 // its low 24 bits, so that each component of the colour split stays within 0..255.
 void corrigir(Configuracao& c);
 
-// "<folder>/<program name without extension>.QZx"
-std::filesystem::path caminhoConfiguracao(const std::filesystem::path& executavel);
+// "<settings folder>/Brelmo.QZx"; a file of that name in another case is used as it is.
+// The name does not follow the command's, so "brelmo" and "Brelmo" share one file.
+std::filesystem::path caminhoConfiguracao(const std::filesystem::path& pastaConfiguracao);
 
 // Writes the 12 bytes from the first byte of the file, creating it when needed. An existing
 // file is not truncated: bytes past the twelfth stay as they were.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Files.h"
+#include "common/Folders.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/QtServices.h"
@@ -63,6 +64,7 @@ void avisar(const std::string& texto) { std::cerr << "Brelmo: " << texto << std:
 int main(int argc, char** argv) {
   // Window ids, embedding and the desktop snapshot need the X11 platform.
   qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!common::displayReachable()) return 1;
 
   // The command line as one text, as the system handed it over.
   std::string linha;
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
   // 3. and 4.
   const std::string PastaWindows = LocalizarWindows(pastasDeProtetores());
   const auto exe = executavel(argv[0]);
-  const auto arquivo = caminhoConfiguracao(exe);
+  const auto arquivo = caminhoConfiguracao(common::programFolders("brelmo").config);
   Configuracao cfg;
   const Leitura leitura = LerArquivoConfiguracao(arquivo, cfg);
   if (leitura == Leitura::FalhaRecuperada && !hospede) return 0;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   common::installTranslations(app);
-  app.setWindowIcon(QPixmap::fromImage(faixaFormas().copy(0, 0, kCelula, kCelula)));
+  common::identifyProgram(app, "brelmo");
   common::QtDialogs dialogs;
   if (leitura == Leitura::FalhaRecuperada) avisar(textos::kAvisoConfiguracaoRefeita + arquivo.string());
   if (leitura == Leitura::FalhaGrave) {

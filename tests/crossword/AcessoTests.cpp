@@ -140,7 +140,7 @@ TEST(RovavevuTamanho, DialogsOpenAtTheSizeAndTheChoiceIsRemembered) {
   }
   JanelaReal j2;
   common::writeZoom(j2.dir.file(kArquivoTamanho), 3);
-  j2.janela = std::make_unique<Rovavevu>(j2.dir.path(), &j2.servicos);
+  j2.janela = std::make_unique<Rovavevu>(common::ProgramFolders::inOne(j2.dir.path()), &j2.servicos);
   EXPECT_EQ(j2.janela->zoom().factor(), 3);
   EXPECT_NE(j2.janela->zoom().view(), nullptr);
   j2.janela->zoom().setFactor(1);

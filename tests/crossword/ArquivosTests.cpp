@@ -345,3 +345,22 @@ TEST(Inicio, StartUpReadsFilesAndGreets) {
   EXPECT_TRUE(common::readFile(f.dir.file("Rovavevu.CFG")));
   EXPECT_EQ(e.RecordeTempo[3], 60);
 }
+
+TEST(Inicio, SettingsGoToTheConfigFolderAndTheOtherFilesToTheDataFolder) {
+  Fixture f;
+  namespace fs = std::filesystem;
+  const common::ProgramFolders pastas{f.dir.file("config"), f.dir.file("dados"), f.dir.file("instalado")};
+  for (const auto& p : {pastas.config, pastas.data, pastas.shipped}) fs::create_directories(p);
+  std::ofstream(pastas.data / "Palavras.Dat", std::ios::binary) << codificarBanco(teste::conjunto(palavras()));
+  Jogo jogo{{f.clock, f.random, f.dialogs, f.sound, f.eventos}, pastas, f.janela};
+  jogo.iniciar(true);
+  EXPECT_TRUE(fs::exists(pastas.config / "Rovavevu.CFG"));
+  EXPECT_TRUE(fs::exists(pastas.data / "Recordes.Dat"));
+  EXPECT_TRUE(fs::exists(pastas.data / "Recentes.Dat"));
+  EXPECT_TRUE(fs::is_empty(pastas.shipped));
+  // The music starts in the installed tunes folder.
+  EXPECT_EQ(jogo.estado.PastaMusicas, pastas.shipped.string());
+  jogo.GerarCruzada();
+  EXPECT_EQ(jogo.estado.PalavrasRestantes, kPalavras);  // the database of the data folder
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}

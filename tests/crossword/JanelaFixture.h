@@ -29,7 +29,7 @@ struct JanelaReal {
     // Not a first run: the appearance dialog would take the activation.
     std::ofstream(dir.file("Rovavevu.CFG"), std::ios::binary)
         << "13172735\r\n12\r\nCom Som\r\nSem Musica\r\n" << dir.path() << "\r\nCom Sorteio\r\n";
-    janela = std::make_unique<rovavevu::Rovavevu>(dir.path(), &servicos);
+    janela = std::make_unique<rovavevu::Rovavevu>(common::ProgramFolders::inOne(dir.path()), &servicos);
     // Shown maximised from the start: a restored main window maximises itself a moment
     // later and would take the activation from a dialog under test.
     janela->showMaximized();

@@ -56,7 +56,7 @@ struct Fixture {
   FakeSound sound;
   FakeEventPump eventos;
   JanelaFalsa janela;
-  Jogo jogo{{clock, random, dialogs, sound, eventos}, dir.path(), janela};
+  Jogo jogo{{clock, random, dialogs, sound, eventos}, common::ProgramFolders::inOne(dir.path()), janela};
 
   void banco(const std::vector<std::string>& lista) {
     std::ofstream(dir.file("Palavras.Dat"), std::ios::binary) << codificarBanco(teste::conjunto(lista));

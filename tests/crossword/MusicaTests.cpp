@@ -37,7 +37,7 @@ struct ComMusica {
   FakeEventPump eventos;
   MusicaFalsa musica;
   JanelaFalsa janela;
-  Jogo jogo{{clock, random, dialogs, sound, eventos, &musica}, dir.path(), janela};
+  Jogo jogo{{clock, random, dialogs, sound, eventos, &musica}, common::ProgramFolders::inOne(dir.path()), janela};
 
   explicit ComMusica(std::vector<std::string> arquivos = {"b.mid", "a.MID", "notas.txt"}) {
     for (const auto& a : arquivos) criar(dir.file(a));

@@ -39,7 +39,7 @@ struct JanelaComMusica {
     for (const char* n : {"a.mid", "b.mid"}) std::ofstream(dir.file(n)) << "MThd";
     std::ofstream(dir.file("Rovavevu.CFG"))
         << "13172735\r\n12\r\nCom Som\r\nCom Musica\r\n" + dir.path() + "\r\nSem Sorteio\r\n";
-    janela = std::make_unique<Rovavevu>(dir.path(), &servicos);
+    janela = std::make_unique<Rovavevu>(common::ProgramFolders::inOne(dir.path()), &servicos);
     janela->resize(800, 600);
     janela->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));

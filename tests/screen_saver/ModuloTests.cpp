@@ -29,8 +29,10 @@ const std::string kPadrao = bytes({0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x62, 0x0
 }  // namespace
 
 TEST(ArquivoConfiguracao, CaminhoLevaONomeDoPrograma) {
-  EXPECT_EQ(caminhoConfiguracao("/opt/x/Brelmo"), std::filesystem::path("/opt/x/Brelmo.QZx"));
-  EXPECT_EQ(caminhoConfiguracao("/opt/x/Brelmo.scr"), std::filesystem::path("/opt/x/Brelmo.QZx"));
+  TempDir d;
+  EXPECT_EQ(caminhoConfiguracao(d.path()), std::filesystem::path(d.file("Brelmo.QZx")));
+  std::ofstream(d.file("brelmo.qzx")) << "x";
+  EXPECT_EQ(caminhoConfiguracao(d.path()), std::filesystem::path(d.file("brelmo.qzx")));
 }
 
 TEST(ArquivoConfiguracao, SemArquivoCriaOsDozeBytesPadrao) {

@@ -53,7 +53,7 @@ struct Ambiente {
     abrirJanela();
   }
   void abrirJanela() {
-    janela = std::make_unique<CacaPalavras>(Servicos{dialogs, som, relogio, random, eventos, dir.path(), &impressora});
+    janela = std::make_unique<CacaPalavras>(Servicos{dialogs, som, relogio, random, eventos, common::ProgramFolders::inOne(dir.path()), &impressora});
   }
   Controle& c() { return janela->controle(); }
   Estado& e() { return janela->controle().e; }

@@ -63,21 +63,46 @@ TEST_F(TramalexJanela, StartsEmptyAndWritesTheDefaultFiles) {
   EXPECT_TRUE(a.dialogs.messages.empty());
 }
 
-TEST_F(TramalexJanela, SettingsThatCannotBeWrittenEndTheStartWithTheMessage) {
-  garantirAplicacao();
-  testing_support::TempDir dir;
+namespace {
+// Fake services for a window built on folders of the test's own choosing.
+struct ServicosFalsos {
   testing_support::FakeDialogs dialogs;
   testing_support::FakeSound som;
   testing_support::FakeClock relogio;
   testing_support::ScriptedRandom random;
   testing_support::FakeEventPump eventos;
-  CacaPalavras janela(Servicos{dialogs, som, relogio, random, eventos, dir.file("nao/existe")});
+  Servicos servicos(const common::ProgramFolders& pastas) { return {dialogs, som, relogio, random, eventos, pastas}; }
+};
+}  // namespace
+
+TEST_F(TramalexJanela, SettingsThatCannotBeWrittenEndTheStartWithTheMessage) {
+  garantirAplicacao();
+  testing_support::TempDir dir;
+  ServicosFalsos f;
+  CacaPalavras janela(f.servicos(common::ProgramFolders::inOne(dir.file("nao/existe"))));
   EXPECT_FALSE(janela.iniciado());
-  ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_EQ(dialogs.messages.back().text,
+  ASSERT_FALSE(f.dialogs.messages.empty());
+  EXPECT_EQ(f.dialogs.messages.back().text,
             "Ocorreu um erro inesperado !\r\r          Verifique se o disco está cheio, ou se está protegido contra gravação !");
-  EXPECT_EQ(dialogs.messages.back().title, "Inicialização");
-  EXPECT_EQ(dialogs.messages.back().icon, Icon::Error);
+  EXPECT_EQ(f.dialogs.messages.back().title, "Inicialização");
+  EXPECT_EQ(f.dialogs.messages.back().icon, Icon::Error);
+}
+
+TEST_F(TramalexJanela, SettingsGoToTheConfigFolderListsAndBestTimesToTheDataFolder) {
+  garantirAplicacao();
+  namespace fs = std::filesystem;
+  testing_support::TempDir dir;
+  ServicosFalsos f;
+  const common::ProgramFolders pastas{dir.file("config"), dir.file("dados"), dir.file("instalado")};
+  for (const auto& p : {pastas.config, pastas.data, pastas.shipped}) fs::create_directories(p);
+  common::writeFileAtomic(pastas.data / "Meus.CP", codificarListaCP(palavrasDeTeste(40)));
+  common::writeFileAtomic(pastas.shipped / "Outra.CP", codificarListaCP(palavrasDeTeste(40)));
+  CacaPalavras janela(f.servicos(pastas));
+  ASSERT_TRUE(janela.iniciado());
+  EXPECT_TRUE(fs::exists(pastas.config / "TipoTela.CFG"));
+  EXPECT_FALSE(fs::exists(pastas.data / "TipoTela.CFG"));
+  EXPECT_TRUE(fs::exists(pastas.data / "Recentes.Dat"));
+  EXPECT_EQ(janela.controle().listasDisponiveis(), std::vector<std::string>{"Meus"});
 }
 
 TEST_F(TramalexJanela, GenerationDisablesTheWindowAndLeavesABoardWithItsList) {

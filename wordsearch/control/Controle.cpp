@@ -62,7 +62,7 @@ bool Controle::iniciar() {
   LimparTela();
   LerRecordes();
   ArquivosRecentes();
-  if (LerTipoTela(s_.pasta, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
+  if (LerTipoTela(s_.pastas.config, e.Tela, e.ComSom) == LeituraTipoTela::FalhaGravacao) {
     s_.dialogs.message(textos::kDiscoCheio, textos::kTituloInicializacao, Icon::Error);
     return false;
   }
@@ -74,8 +74,8 @@ bool Controle::podeEncerrar() { return perguntarSalvar(textos::kTituloSair); }
 
 void Controle::gravarConfiguracao() {
   // At exit: the session's display settings would be lost without a word otherwise.
-  if (const auto r = gravarTipoTela(s_.pasta, e.Tela, e.ComSom); !r)
-    falhaGravacao(common::pathToUtf8(caminhoTipoTela(s_.pasta)), r, textos::kFalhaGravacao);
+  if (const auto r = gravarTipoTela(s_.pastas.config, e.Tela, e.ComSom); !r)
+    falhaGravacao(common::pathToUtf8(caminhoTipoTela(s_.pastas.config)), r, textos::kFalhaGravacao);
 }
 
 void Controle::LimparTela() {
@@ -113,7 +113,7 @@ void Controle::imprimir() {
   if (s_.impressora) s_.impressora->cancel();
 }
 
-std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pasta); }
+std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.data); }
 
 Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vector<std::string>& nomesCombo,
                                      bool expandir, int nivel, const Progresso& progresso, float t0) {
@@ -128,9 +128,9 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pasta, nomes, &ilegivel);
+    pool = juntarListas(s_.pastas.data, nomes, &ilegivel);
   } else {
-    pool = juntarListas(s_.pasta, {escolha}, &ilegivel);
+    pool = juntarListas(s_.pastas.data, {escolha}, &ilegivel);
   }
   if (!pool) {
     // Under "<< Todos >>" one broken list stops every generation: name it.
@@ -488,7 +488,7 @@ void Controle::fechar() {
 }
 
 void Controle::ArquivosRecentes() {
-  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   std::error_code ec;
   if (!std::filesystem::exists(arquivo, ec)) common::gravarRecentesArquivo(arquivo, {});
   e.Recentes = common::lerRecentes(arquivo);
@@ -504,16 +504,16 @@ void Controle::GravarRecentes(const std::string& caminho) { gravarListaRecentes(
 void Controle::gravarListaRecentes(const common::ListaRecentes& lista) {
   // The write is atomic: when it fails the previous list is still whole on disk, so it is
   // kept, and the message names the list (the board itself is not concerned).
-  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recentes.Dat");
+  const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recentes.Dat");
   const auto r = common::gravarRecentesArquivo(arquivo, lista);
   ArquivosRecentes();
   if (!r) falhaGravacao(common::pathToUtf8(arquivo), r, common::textos::kFalhaRecentes);
 }
 
-void Controle::LerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pasta, "Recordes.Dat")); }
+void Controle::LerRecordes() { e.Recordes = common::lerRecordesArquivo(common::findIgnoreCase(s_.pastas.data, "Recordes.Dat")); }
 
 void Controle::GravarRecordes() {
-  const auto arquivo = common::findIgnoreCase(s_.pasta, "Recordes.Dat");
+  const auto arquivo = common::findIgnoreCase(s_.pastas.data, "Recordes.Dat");
   if (const auto r = common::gravarRecordesArquivo(arquivo, e.Recordes); !r)
     falhaGravacao(common::pathToUtf8(arquivo), r, textos::kFalhaGravacao);
 }

@@ -11,6 +11,7 @@
 
 #include "common/Files.h"
 #include "common/Recentes.h"
+#include "common/Folders.h"
 #include "common/Services.h"
 #include "wordsearch/core/Gerador.h"
 #include "wordsearch/core/Modelo.h"
@@ -23,7 +24,7 @@ struct Servicos {
   common::IClock& relogio;
   common::IRandom& random;
   common::IEventPump& eventos;
-  std::filesystem::path pasta;  // folder of the executable: lists, settings, best times
+  common::ProgramFolders pastas;  // settings; lists, best times and recent files; shipped files
   common::IPrinter* impressora = nullptr;  // the default printer; none: printing fails
 };
 
@@ -57,7 +58,9 @@ class Controle {
   std::function<void(int)> aoEncontrar;         // entry k of TabelaPalavras was just found
 
   Servicos& servicos() { return s_; }
-  const std::filesystem::path& pasta() const { return s_.pasta; }
+  // The folder of the word lists, best times and recent files.
+  const std::filesystem::path& pasta() const { return s_.pastas.data; }
+  const common::ProgramFolders& pastas() const { return s_.pastas; }
 
   // Start-up (Form_Load) without the settings file; false when the settings could not be
   // written and the program must end.

@@ -1,5 +1,5 @@
 #pragma once
-// The "Como jogar" page (UTF-8 HTML) and what a screen reader says about the board. %1 is the folder of the player's files; the picture
+// The "Como jogar" page (UTF-8 HTML) and what a screen reader says about the board. %1 is the folder of the settings and %2 that of the other files; the picture
 // "exemplo" is a small board drawn by the game itself in the "Botões" style.
 namespace cacapalavras::textos {
 
@@ -51,10 +51,10 @@ palavra que falta e acrescenta 1, 2 ou 3 minutos ao seu tempo (fácil, médio, d
 <p>Quem terminar em menos tempo que o recorde do nível escolhido deixa o seu nome na tabela de
 recordes.</p>
 <h3>Onde ficam os arquivos</h3>
-<p>Os jogos salvos (<b>*.cp2</b>) ficam onde você os salvar. As listas de palavras
-(<b>*.CP</b>, editadas em "Editar › Palavras"), a aparência da grade (<b>TipoTela.CFG</b>),
-os recordes (<b>Recordes.Dat</b>) e os últimos jogos abertos (<b>Recentes.Dat</b>) ficam em:
-<br><b>%1</b></p>
+<p>Os jogos salvos (<b>*.cp2</b>) ficam onde você os salvar. A aparência da grade
+(<b>TipoTela.CFG</b>) e o tamanho (<b>Tamanho.CFG</b>) ficam em:<br><b>%1</b></p>
+<p>As listas de palavras (<b>*.CP</b>, editadas em "Editar › Palavras"), os recordes
+(<b>Recordes.Dat</b>) e os últimos jogos abertos (<b>Recentes.Dat</b>) ficam em:<br><b>%2</b></p>
 )";
 
 }  // namespace cacapalavras::textos

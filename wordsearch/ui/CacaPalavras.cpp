@@ -208,7 +208,7 @@ void CacaPalavras::criarMenus() {
   menuConfigurar->addSeparator();
   menuLinhaMouse = menuConfigurar->addAction(QStringLiteral("&Linha do mouse"), this,
                                              &CacaPalavras::menuEditarConfigurarMouse_Click);
-  zoom_ = new common::WindowZoom(this, QSize(640, 440), c_.pasta() / kArquivoTamanho);
+  zoom_ = new common::WindowZoom(this, QSize(640, 440), c_.pastas().config / kArquivoTamanho);
   zoom_->addMenu(menuConfigurar);
   menuEditar->addSeparator();
   menuDica = menuEditar->addAction(QStringLiteral("&Exibir dica"), this, [this] { c_.exibirDica(); });

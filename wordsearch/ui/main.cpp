@@ -1,21 +1,23 @@
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 
-#include "common/Files.h"
+#include "common/Folders.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
+#include "common_qt/SingleInstance.h"
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
-#include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/CacaPalavras.h"
 
 int main(int argc, char** argv) {
   common::prepareEnvironment();
+  if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);
   common::installTranslations(app);
+  common::identifyProgram(app, "tramalex");
+  common::SingleInstance instancia(QStringLiteral("tramalex"));
+  if (!instancia.isFirst()) return 0;
 
   common::QtClock relogio;
   common::StdRandom random;
@@ -23,11 +25,13 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
-  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, common::executableDir(), &impressora});
+  const auto pastas = common::programFolders("tramalex");
+  common::syncShippedFiles(pastas, {"*.CP"});
+  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora});
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
+  instancia.setOnActivate([&janela] { common::bringToFront(&janela); });
   som.setOnLateFailure([&janela] { janela.controle().falhaSom(); });
-  janela.setWindowIcon(QIcon(QPixmap::fromImage(cacapalavras::desenharMao())));
   // Without a window manager a maximised window keeps its size: give it the screen too.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();

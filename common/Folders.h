@@ -1,0 +1,49 @@
+#pragma once
+// Where each program's files live on Linux. The programs were written to keep every file
+// beside the executable; installed, that folder is read-only and shared by every user, and
+// a build folder is thrown away. So:
+// - settings files (Rovavevu.CFG, TipoTela.CFG, Brelmo.QZx) go to $XDG_CONFIG_HOME/<program>/
+//   (default ~/.config/<program>/);
+// - every other file the program keeps beside itself (Palavras.Dat, the *.CP lists,
+//   Recordes.Dat, Recentes.Dat) goes to $XDG_DATA_HOME/<program>/ (default
+//   ~/.local/share/<program>/);
+// - the files we ship (word database, lists, tunes) stay read-only where they were installed:
+//   the executable's own folder in the build tree, <prefix>/share/<program>/ once installed.
+// Names and bytes of the files never change, so old files can be copied in as they are.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+struct ProgramFolders {
+  std::filesystem::path config;   // settings files
+  std::filesystem::path data;     // the user's own files and the user's copy of shipped ones
+  std::filesystem::path shipped;  // read-only files installed with the program
+
+  // Everything in one folder, the way the programs first kept their files (tests use it).
+  static ProgramFolders inOne(const std::filesystem::path& folder) { return {folder, folder, folder}; }
+};
+
+// `program` is the lower-case command name ("rovavevu", "tramalex", "brelmo").
+std::filesystem::path configFolder(std::string_view program);
+std::filesystem::path dataFolder(std::string_view program);
+// <exe folder>/../share/<program> when it exists (an install), the executable's folder otherwise.
+std::filesystem::path shippedFolder(std::string_view program);
+
+// The three folders of `program`; the config and data folders are created (private to the
+// user) when missing. A folder that cannot be created is still returned: the program then
+// reports its files as it would for a read-only folder.
+ProgramFolders programFolders(std::string_view program);
+
+// Brings the shipped files whose names match `patterns` ("Palavras.Dat", "*.CP"; case is
+// ignored) into the data folder, the way a package manager treats configuration files:
+// a file the user never changed follows the shipped one when it changes; a file the user
+// changed, deleted or added stays as the user left it. The checksum of the shipped version
+// last brought in is kept per file in the hidden file `kShippedRecord` of the data folder.
+void syncShippedFiles(const ProgramFolders& folders, const std::vector<std::string>& patterns);
+
+inline constexpr char kShippedRecord[] = ".shipped";
+
+}  // namespace common

@@ -1,0 +1,35 @@
+#pragma once
+// One running copy of a game per user, so that two copies never overwrite each other's
+// settings and best times. A second start asks the first to bring its window to the front
+// and ends.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace common {
+
+class SingleInstance : public QObject {
+ public:
+  // `program` names the lock and the socket in the user's runtime folder.
+  explicit SingleInstance(const QString& program);
+  // False when another copy holds the lock; that copy was asked to come to the front.
+  bool isFirst() const { return first_; }
+  // Called in the first copy each time another start asks for it.
+  void setOnActivate(std::function<void()> f) { onActivate_ = std::move(f); }
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer server_;
+  std::function<void()> onActivate_;
+  bool first_ = false;
+};
+
+// Shows, restores and raises a top-level window, and asks for the keyboard focus.
+void bringToFront(QWidget* window);
+
+}  // namespace common

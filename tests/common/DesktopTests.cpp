@@ -1,0 +1,119 @@
+// What makes the programs behave as desktop programs: one copy per game, their icons, and
+// where the file dialogs start.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
+
+#include "common_qt/Icons.h"
+#include "common_qt/QtServices.h"
+#include "common_qt/SingleInstance.h"
+#include "support/Fakes.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+// Sets an environment variable for the scope of a test.
+class Env {
+ public:
+  Env(const char* name, const std::string& value) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v, had_ = true;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~Env() { had_ ? ::setenv(name_, old_.c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+template <typename F>
+bool waitFor(F done, int ms = 5000) {
+  QDeadlineTimer t(ms);
+  while (!done() && !t.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+}  // namespace
+
+TEST(SingleInstance, SecondStartWakesTheFirstAndTheLockIsFreedOnExit) {
+  TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  Env rt("XDG_RUNTIME_DIR", dir.path());
+  int chamadas = 0;
+  {
+    common::SingleInstance primeira(QStringLiteral("jogo"));
+    ASSERT_TRUE(primeira.isFirst());
+    primeira.setOnActivate([&] { ++chamadas; });
+    common::SingleInstance outroJogo(QStringLiteral("outro"));
+    EXPECT_TRUE(outroJogo.isFirst());  // each game has its own lock
+
+    common::SingleInstance segunda(QStringLiteral("jogo"));
+    EXPECT_FALSE(segunda.isFirst());
+    EXPECT_TRUE(waitFor([&] { return chamadas == 1; }));
+    common::SingleInstance terceira(QStringLiteral("jogo"));
+    EXPECT_FALSE(terceira.isFirst());
+    EXPECT_TRUE(waitFor([&] { return chamadas == 2; }));
+  }
+  common::SingleInstance depois(QStringLiteral("jogo"));
+  EXPECT_TRUE(depois.isFirst());
+}
+
+TEST(Icons, EachProgramHasItsOwnIconAsPixelsAndAsSvg) {
+  std::vector<QRgb> centros;
+  for (const char* p : {"rovavevu", "tramalex", "brelmo"}) {
+    for (int size : {16, 48, 256}) {
+      const QImage img = common::iconImage(p, size);
+      ASSERT_EQ(img.size(), QSize(size, size)) << p;
+      EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << p << " " << size;  // rounded corners
+      EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 8)), 255) << p << " " << size;
+    }
+    centros.push_back(common::iconImage(p, 256).pixel(20, 128));
+    const std::string svg = common::iconSvg(p);
+    EXPECT_TRUE(svg.starts_with("<?xml")) << p;
+    EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos) << p;
+    EXPECT_TRUE(svg.ends_with("</svg>\n")) << p;
+    // The SVG paints the same tile colour as the pixels.
+    const QString tile = QColor(centros.back()).name();
+    EXPECT_NE(svg.find("fill=\"" + tile.toStdString() + "\""), std::string::npos) << p;
+  }
+  EXPECT_NE(centros[0], centros[1]);
+  EXPECT_NE(centros[1], centros[2]);
+  EXPECT_FALSE(common::programIcon("tramalex").availableSizes().isEmpty());
+}
+
+TEST(FileDialogs, StartInDocumentsThenWhereTheUserLastSaved) {
+  TempDir home;
+  Env h("HOME", home.path());
+  Env c("XDG_CONFIG_HOME", home.file(".config"));
+  EXPECT_EQ(common::QtDialogs::startFolder(), QDir::homePath());  // no documents folder yet
+  QDir(QString::fromStdString(home.path())).mkpath(QStringLiteral("Documents/jogos"));
+  const QString documentos = QString::fromStdString(home.file("Documents"));
+  EXPECT_EQ(common::QtDialogs::startFolder(), documentos);
+
+  common::QtDialogs dialogs;
+  QString pastaVista;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    pastaVista = dlg->directory().absolutePath();
+    dlg->selectFile(documentos + QStringLiteral("/jogos/cruzada.qzc"));
+    static_cast<QDialog*>(dlg)->accept();  // public in QDialog
+  });
+  common::FileDialogOptions o;
+  o.title = "Salvar";
+  o.filter = "Cruzadas (*.qzc)|*.qzc";
+  o.initialPath = "cruzada.qzc";
+  const auto nome = dialogs.saveFile(o);
+  EXPECT_EQ(pastaVista, documentos);
+  ASSERT_TRUE(nome.has_value());
+  EXPECT_EQ(QString::fromStdString(*nome), documentos + QStringLiteral("/jogos/cruzada.qzc"));
+  EXPECT_EQ(common::QtDialogs::startFolder(), documentos + QStringLiteral("/jogos"));
+}
