@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <vector>
 
 #include "common/Win1252.h"
 
@@ -73,11 +73,8 @@ Cobertura cobertura(char32_t c, int linhas) {
   return cob;
 }
 
-// For every pixel: is it inside a narrow run along this line, and is it that run's centre?
-struct Corridas {
-  Mascara estreita{}, centro{};
-};
-
+// Marks, for every pixel of a line, whether it lies in a narrow run and whether it is that
+// run's centre.
 template <typename Le>
 void marcarCorridas(int comprimento, Le le, bool* estreita, bool* centro) {
   int i = 0;
@@ -133,10 +130,10 @@ Mascara afinar(const Cobertura& cob) {
 // above the text top, on the cell's frame line.
 enum class Acento { nenhum, grave, agudo, circunflexo, til, trema, anel };
 
-struct Desenho {
+struct FormaAcento {
   const char* linhas[3];
 };
-Desenho desenhoAcento(Acento a) {
+FormaAcento formaAcento(Acento a) {
   switch (a) {
     case Acento::grave: return {{"..##....", "....#...", nullptr}};
     case Acento::agudo: return {{"....##..", "...#....", nullptr}};
@@ -167,7 +164,7 @@ std::pair<char32_t, Acento> decompor(std::uint8_t codigo) {
 QPolygon desenhar(std::uint8_t codigo, bool negrito) {
   const auto [base, acento] = decompor(codigo);
   Mascara m = afinar(cobertura(base, acento == Acento::nenhum ? kMaiuscula : kMaiuscula - 1));
-  const Desenho d = desenhoAcento(acento);
+  const FormaAcento d = formaAcento(acento);
   for (int y = 0; y < 3; ++y)
     if (d.linhas[y])
       for (int x = 0; x < kLargura; ++x)
