@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QGuiApplication>
 #include <QRect>
 
@@ -53,6 +56,52 @@ Caixa pixels(const QImage& img, QRect r, std::initializer_list<Rgb> cores) {
       for (Rgb cor : cores)
         if (em(img, x, y) == cor) c.add(x, y);
   return c;
+}
+
+// The letter pixels of cell (c, r) on a plain board filled with one code, relative to the
+// cell's top-left corner; the frame, in another colour, runs along the board's edge.
+using Glifo = std::vector<QPoint>;
+Glifo glifo(std::uint8_t codigo, bool expandido, bool negrito, int c, int r) {
+  Estado e = tabuleiro(3, expandido);
+  for (auto& coluna : e.GradeCP) coluna.fill(codigo);
+  e.JogoAtivo = kFalse;
+  e.Tela.Negrito = common::toBool16(negrito);
+  e.Tela.CorFonte = rgb(10, 20, 30);
+  e.Tela.CorLinha = rgb(0, 0, 255);
+  QImage img = novaSuperficie();
+  exibirCP(img, e);
+  const int s = expandido ? 16 : 20;
+  Glifo g;
+  for (int y = (r - 1) * s; y < r * s; ++y)
+    for (int x = (c - 1) * s; x < c * s; ++x)
+      if (em(img, x, y) == e.Tela.CorFonte) g.emplace_back(x - (c - 1) * s, y - (r - 1) * s);
+  return g;
+}
+
+// The widest vertical stroke: the longest horizontal run of pixels that are set in three
+// rows one above the other.
+int espessuraDoTraco(const Glifo& g) {
+  auto tem = [&](int x, int y) { return std::find(g.begin(), g.end(), QPoint(x, y)) != g.end(); };
+  int maior = 0;
+  for (int y = 0; y < 20; ++y) {
+    int corrida = 0;
+    for (int x = 0; x < 20; ++x) {
+      corrida = tem(x, y) && tem(x, y + 1) && tem(x, y + 2) ? corrida + 1 : 0;
+      maior = std::max(maior, corrida);
+    }
+  }
+  return maior;
+}
+
+int topo(const Glifo& g) {
+  int t = 1 << 20;
+  for (const QPoint& p : g) t = std::min(t, p.y());
+  return t;
+}
+int fundo(const Glifo& g) {
+  int b = -1;
+  for (const QPoint& p : g) b = std::max(b, p.y());
+  return b;
 }
 
 class TramalexDesenho : public testing::Test {
@@ -268,4 +317,49 @@ TEST_F(TramalexDesenho, WordListShowsFifteenLabelsAndStrikesTheFoundInRed) {
   ExibirPalavras(painel, e);
   EXPECT_EQ(pixels(painel, rotulo(2), {vermelho}).n, 0);
   EXPECT_GT(pixels(painel, rotulo(0), {0}).n, 20);
+}
+
+// Every capital has the same stem weight: one pixel, two in bold, on both cell sizes. X and
+// Z are drawn from diagonals only and may have no vertical stroke at all.
+TEST_F(TramalexDesenho, EveryCapitalHasTheSameStemWeight) {
+  for (bool expandido : {true, false})
+    for (bool negrito : {false, true})
+      for (char letra = 'A'; letra <= 'Z'; ++letra) {
+        const Glifo g = glifo(static_cast<std::uint8_t>(letra), expandido, negrito, 3, 4);
+        EXPECT_GT(g.size(), 8u) << letra;
+        const int haste = negrito ? 2 : 1, espessura = espessuraDoTraco(g);
+        const auto onde = testing::Message() << letra << (negrito ? " bold" : "") << (expandido ? " 16" : " 20");
+        if (letra == 'X' || letra == 'Z') EXPECT_LE(espessura, haste) << onde;
+        else EXPECT_EQ(espessura, haste) << onde;
+      }
+}
+
+// The word search never folds accents: in the top row of the 16-pixel board every accented
+// capital shows its accent above the letter, inside the board's frame and its cell, and the
+// accents of one letter are told apart.
+TEST_F(TramalexDesenho, AccentsOfTheTopRowStayInsideTheCellAndDistinct) {
+  const std::vector<std::vector<std::uint8_t>> grupos = {
+      {'A', 192, 193, 194, 195, 196, 197},
+      {'C', 199},
+      {'E', 200, 201, 202, 203},
+      {'I', 204, 205, 206, 207},
+      {'O', 210, 211, 212, 213, 214},
+      {'U', 217, 218, 219, 220},
+  };
+  for (bool negrito : {false, true})
+    for (const auto& grupo : grupos) {
+      std::vector<Glifo> desenhos;
+      for (std::uint8_t codigo : grupo) desenhos.push_back(glifo(codigo, true, negrito, 3, 1));
+      const int topoBase = topo(desenhos[0]);
+      for (std::size_t i = 1; i < grupo.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "code " << int(grupo[i]) << (negrito ? " bold" : ""));
+        const Glifo& g = desenhos[i];
+        ASSERT_FALSE(g.empty());
+        if (grupo[i] != 199) EXPECT_LT(topo(g), topoBase);
+        else EXPECT_GT(fundo(g), fundo(desenhos[0]));  // the cedilla hangs below the C
+        EXPECT_GE(topo(g), 1);    // row 0 is the frame along the board's edge
+        EXPECT_LE(fundo(g), 15);  // row 16 is the next cell's grid line
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(g, desenhos[j]) << "same as code " << int(grupo[j]);
+      }
+    }
 }

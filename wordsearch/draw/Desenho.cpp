@@ -9,6 +9,7 @@
 
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
+#include "wordsearch/draw/Glifos.h"
 
 namespace cacapalavras {
 
@@ -44,23 +45,11 @@ Deslocamentos deslocamentos(int s) {
 
 bool estiloComum(const Estado& e) { return e.Tela.Estilo != 1 && e.Tela.Estilo != 2; }
 
-QFont fonteLetras(bool negrito) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setPointSize(10);
-  f.setBold(negrito);
-  // Glyph pixels must be exactly the letter colour: printing again recolours them.
-  f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferFullHinting);
-  return f;
-}
-
 class Pintor {
  public:
-  Pintor(QImage& img, const Estado& e) : p_(&img), g_(geometria(e)), d_(deslocamentos(g_.s)) {
+  Pintor(QImage& img, const Estado& e)
+      : p_(&img), g_(geometria(e)), d_(deslocamentos(g_.s)), negrito_(estiloComum(e) && common::isTrue(e.Tela.Negrito)) {
     p_.setRenderHint(QPainter::Antialiasing, false);
-    p_.setRenderHint(QPainter::TextAntialiasing, false);
-    p_.setBackgroundMode(Qt::TransparentMode);
-    p_.setFont(fonteLetras(estiloComum(e) && common::isTrue(e.Tela.Negrito)));
   }
 
   const Geometria& g() const { return g_; }
@@ -85,10 +74,11 @@ class Pintor {
     p_.setPen(QPen(c, 0));
     p_.drawPoint(x, y);
   }
+  // Only the glyph's pixels change, each to exactly the letter colour: printing again
+  // recolours the letter and printing it one pixel off makes its shadow.
   void letra(QPoint pos, std::uint8_t codigo, const QColor& c) {
-    p_.setPen(c);
-    const QString s(QChar(static_cast<char16_t>(common::cp1252ToUnicode(codigo))));
-    p_.drawText(QRect(pos, QSize(40, 40)), Qt::AlignLeft | Qt::AlignTop, s);
+    p_.setPen(QPen(c, 0));
+    p_.drawPoints(pixelsLetra(codigo, negrito_).translated(pos));
   }
   QPainter& qp() { return p_; }
 
@@ -96,6 +86,7 @@ class Pintor {
   QPainter p_;
   Geometria g_;
   Deslocamentos d_;
+  bool negrito_;
 };
 
 QPoint em(const Celula& c, QPoint o) { return {c.x0 + o.x(), c.y0 + o.y()}; }
