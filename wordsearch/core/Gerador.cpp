@@ -226,6 +226,7 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
   for (int i = 1; i <= n; ++i)
     palavras[static_cast<std::size_t>(i)] = common::trimSpaces(common::upperCp1252(pool[static_cast<std::size_t>(i - 1)]));
 
+  std::vector<int> primeiro;  // pool words that found no room before a restart
   for (int k = 1; k <= kPalavras; ++k) {
     const int livres = n - (k - 1);
     int falhas = 0;
@@ -236,10 +237,21 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
       // spin for ever without polling Cancel.
       const int anterior = sorteado[k];
       const bool excluirAnterior = anterior > 0 && livres > 1;
+      // After a restart the words that found no room are laid first, while the grid is
+      // still open: the first draw of a slot takes one of them; any later draw, and every
+      // draw once they are laid, is as before.
+      std::vector<int> pendentes;
+      if (anterior == 0)
+        for (int j : primeiro)
+          if (!colocado[static_cast<std::size_t>(j)]) pendentes.push_back(j);
       int i;
-      do {
-        i = common::drawInRange(random, n);
-      } while (colocado[static_cast<std::size_t>(i)] || (excluirAnterior && i == anterior));
+      if (!pendentes.empty()) {
+        i = pendentes[static_cast<std::size_t>(common::drawInRange(random, static_cast<int>(pendentes.size())) - 1)];
+      } else {
+        do {
+          i = common::drawInRange(random, n);
+        } while (colocado[static_cast<std::size_t>(i)] || (excluirAnterior && i == anterior));
+      }
       sorteado[k] = i;
 
       const std::string& w = palavras[static_cast<std::size_t>(i)];
@@ -288,6 +300,10 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
         semCruzar = true;
         continue;
       }
+      if (livres <= kPalavras)
+        for (int j = 1; j <= n; ++j)
+          if (!colocado[static_cast<std::size_t>(j)] && std::find(primeiro.begin(), primeiro.end(), j) == primeiro.end())
+            primeiro.push_back(j);
       recomecar(e);
       std::fill(colocado.begin(), colocado.end(), 0);
       sorteado.fill(0);
