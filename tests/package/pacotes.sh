@@ -55,8 +55,10 @@ pids+=($!)
 esperar 30 xdpyinfo -display "$disp" || esperar 30 test -S "/tmp/.X11-unix/X${disp#:}" ||
   { echo "o servidor X não abriu" >&2; exit 1; }
 
+# Always started in the background: exec makes $! the program itself, so that stopping it
+# stops the program and not only the shell that started it.
 como_usuario() {
-  setpriv --reuid=nobody --regid=nogroup --init-groups --reset-env -- \
+  exec setpriv --reuid=nobody --regid=nogroup --init-groups --reset-env -- \
     env HOME="$casa" XDG_RUNTIME_DIR="$rt" DISPLAY="$disp" LANG=C.UTF-8 PATH=/usr/bin:/bin "$@"
 }
 # A silent sound server of the user's own, as a desktop session has, so the music can start.
@@ -88,7 +90,7 @@ iniciar rovavevu
 esperar 60 janela "Palavras-Rovavevu 4.0" || falha "Rovavevu não abriu: $(cat "$tmp/rovavevu.log")"
 esperar 20 test -f "$cfg/rovavevu/Rovavevu.CFG" || falha "Rovavevu.CFG não foi gravado"
 esperar 20 test -f "$dados/rovavevu/Palavras.Dat" || falha "Palavras.Dat não foi copiado para o usuário"
-com_icone "Palavras-Rovavevu 4.0" || falha "janela do Rovavevu sem ícone"
+esperar 10 com_icone "^Quiro Zembalotte - Palavras-Rovavevu 4.0" || falha "janela do Rovavevu sem ícone"
 foto rovavevu
 parar
 iniciar rovavevu
@@ -101,7 +103,7 @@ iniciar tramalex
 esperar 60 janela "Caça-Palavras 2.0" || falha "Tramalex não abriu: $(cat "$tmp/tramalex.log")"
 esperar 20 test -f "$cfg/tramalex/TipoTela.CFG" || falha "TipoTela.CFG não foi gravado na pasta do usuário"
 ls "$dados/tramalex/"*.CP >/dev/null 2>&1 || falha "listas não foram copiadas para o usuário"
-com_icone "Caça-Palavras 2.0" || falha "janela do Tramalex sem ícone"
+esperar 10 com_icone "^Quiro Zembalotte - Caça-Palavras 2.0" || falha "janela do Tramalex sem ícone"
 foto tramalex
 parar
 
