@@ -6,8 +6,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace common {
@@ -55,6 +57,64 @@ void prepareEnvironment() {
 void prepareDevicePixels() {
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Qt applies these two even with its own scaling off.
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+namespace {
+
+int arredondado(double f) {
+  if (!std::isfinite(f) || f < 1) return 1;
+  return static_cast<int>(std::min(16.0, std::round(f)));
+}
+
+// The value of one X resource ("Xft.dpi:\t192" on a line of its own), or empty.
+QByteArray recurso(const QByteArray& recursos, const QByteArray& nome) {
+  for (const QByteArray& linha : recursos.split('\n')) {
+    const int dois = linha.indexOf(':');
+    if (dois > 0 && linha.left(dois).trimmed() == nome) return linha.mid(dois + 1).trimmed();
+  }
+  return {};
+}
+
+}  // namespace
+
+int desktopScaleFrom(const QByteArray& scaleFactor, const QByteArray& screenFactors, const QByteArray& enableHighDpi,
+                     const QByteArray& resources) {
+  bool ok = false;
+  double global = scaleFactor.trimmed().toDouble(&ok);
+  if (!ok) global = 1;
+  int tela = 1;
+  if (!screenFactors.trimmed().isEmpty()) {
+    // "2;1" or "HDMI-1=2;DP-1=1": the first screen's.
+    QByteArray primeiro = screenFactors.split(';').first();
+    if (const int igual = primeiro.indexOf('='); igual >= 0) primeiro = primeiro.mid(igual + 1);
+    tela = arredondado(primeiro.trimmed().toDouble());
+  } else if (enableHighDpi.trimmed() != "0") {
+    const double dpi = recurso(resources, "Xft.dpi").toDouble(&ok);
+    if (ok && dpi > 0) tela = arredondado(dpi / 96.0);
+  }
+  return std::min(16, arredondado(global) * tela);
+}
+
+int desktopScale() {
+  QByteArray recursos;
+  if (xcb_connection_t* c = xcb_connect(nullptr, nullptr); !xcb_connection_has_error(c)) {
+    const xcb_screen_t* tela = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_property_reply_t* r = tela ? xcb_get_property_reply(
+        c, xcb_get_property(c, 0, tela->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20), nullptr)
+        : nullptr;
+    if (r) {
+      recursos = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+      std::free(r);
+    }
+    xcb_disconnect(c);
+  } else {
+    xcb_disconnect(c);
+  }
+  return desktopScaleFrom(qgetenv("QT_SCALE_FACTOR"), qgetenv("QT_SCREEN_SCALE_FACTORS"),
+                          qgetenv("QT_ENABLE_HIGHDPI_SCALING"), recursos);
 }
 
 void installTranslations(QApplication& app) {

@@ -16,6 +16,17 @@ void prepareEnvironment();
 // One pixel of the program is one pixel of the screen, at 96 dpi, whatever the desktop
 // says: for the tests' pixel checks and for the screen saver's animation.
 void prepareDevicePixels();
+// The whole factor by which Qt would scale this desktop, for a program that keeps one pixel
+// of its own per screen pixel (prepareDevicePixels) and scales its pictures itself: read from
+// the environment and from the X resources of the default screen. Call before
+// prepareDevicePixels, which hides what it reads from Qt.
+int desktopScale();
+// The same from its sources: QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS (its first screen),
+// QT_ENABLE_HIGHDPI_SCALING, and the X resource database (the text of RESOURCE_MANAGER,
+// whose Xft.dpi gives the screen's factor as dpi / 96). Each factor is rounded to a whole one,
+// as prepareEnvironment does; never below 1.
+int desktopScaleFrom(const QByteArray& scaleFactor, const QByteArray& screenFactors, const QByteArray& enableHighDpi,
+                     const QByteArray& resources);
 // A scale factor as the user wrote it in QT_SCALE_FACTOR, rounded to a whole factor of at
 // least 1; empty when the text is no number.
 QByteArray wholeScaleFactor(const QByteArray& text);

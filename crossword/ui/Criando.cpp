@@ -1,13 +1,13 @@
 #include "crossword/ui/Criando.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "common_qt/Surface.h"
 #include "crossword/core/Textos.h"
 #include "crossword/draw/Arte.h"
+#include "crossword/ui/Superficie.h"
 
 namespace rovavevu {
 
@@ -31,9 +31,9 @@ Criando::Criando(QWidget* parent, common::Bool16& cancelar)
   barra_->setTextVisible(false);
   barra_->setGeometry(twips(120), twips(120), twips(3255), twips(255));
 
-  animacao_ = new QLabel(this);
+  animacao_ = new Superficie(quadro_, this);
+  animacao_->setObjectName(QStringLiteral("animacao"));
   animacao_->setGeometry(twips(120), twips(480), 32, 32);
-  animacao_->setAutoFillBackground(true);
 
   auto* botao = new QPushButton(QString::fromUtf8(textos::kCancelar), this);
   botao->setGeometry(twips(1080), twips(600), twips(1215), twips(375));
@@ -47,7 +47,8 @@ int Criando::valorProgresso() const { return barra_->value(); }
 void Criando::definirProgresso(int valor) { barra_->setValue(valor); }
 
 void Criando::exibirQuadro(int quadro) {
-  animacao_->setPixmap(QPixmap::fromImage(arte().animacao.copy(32 * quadro, 0, 32, 32)));
+  quadro_ = arte().animacao.copy(32 * quadro, 0, 32, 32);
+  animacao_->update();
 }
 
 void Criando::closeEvent(QCloseEvent* e) {

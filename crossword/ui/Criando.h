@@ -1,11 +1,11 @@
 #pragma once
 // The progress dialog shown while a crossword is generated.
 #include <QDialog>
+#include <QImage>
 
 #include "crossword/core/Gerador.h"
 
 class QProgressBar;
-class QLabel;
 class QPushButton;
 
 namespace rovavevu {
@@ -18,6 +18,7 @@ class Criando final : public QDialog, public ICriando {
   int valorProgresso() const override;
   void definirProgresso(int valor) override;
   void exibirQuadro(int quadro) override;
+  const QImage& quadro() const { return quadro_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -26,7 +27,8 @@ class Criando final : public QDialog, public ICriando {
  private:
   common::Bool16& cancelar_;
   QProgressBar* barra_;
-  QLabel* animacao_;
+  QImage quadro_;        // the frame of the animation on show
+  QWidget* animacao_;   // shows it, larger with the window's size
 };
 
 }  // namespace rovavevu

@@ -255,4 +255,16 @@ QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const Q
   return alvo;
 }
 
+QImage ampliada(const QImage& img, int e) {
+  if (e <= 1 || img.isNull()) return img;
+  const QImage fonte = img.convertToFormat(QImage::Format_RGB32);
+  QImage r(fonte.width() * e, fonte.height() * e, QImage::Format_RGB32);
+  for (int y = 0; y < r.height(); ++y) {
+    const auto* de = reinterpret_cast<const QRgb*>(fonte.constScanLine(y / e));
+    auto* para = reinterpret_cast<QRgb*>(r.scanLine(y));
+    for (int x = 0; x < r.width(); ++x) para[x] = de[x / e];
+  }
+  return r;
+}
+
 }  // namespace brelmo

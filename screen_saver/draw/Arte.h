@@ -32,6 +32,9 @@ void AtribuirCor(QImage& colorida, const QImage& formas, const QImage& mascaras,
 // the rectangle of dst that changed (empty when the cell lies wholly outside).
 QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const QImage& cor, int cx, int w, int h);
 
+// `img` with each pixel an e × e square (itself when e is 1), for a dense screen.
+QImage ampliada(const QImage& img, int e);
+
 namespace detail {
 
 // Distance of each inside pixel of an n x n cell (row by row, 1 inside) to the nearest

@@ -13,6 +13,9 @@ namespace brelmo::plataforma {
 std::optional<QSize> tamanhoJanela(std::uint32_t id);
 bool janelaExiste(std::uint32_t id);
 std::uint32_t janelaRaiz();
+// True for a root window and for a window placed directly on one (a daemon's full-screen
+// window), false for a window nested in another program's (a settings preview).
+bool sobreARaiz(std::uint32_t id);
 
 // Makes w a child of the foreign window `host`, at (0, 0) with the host's size, and shows
 // it. False when the host does not exist.

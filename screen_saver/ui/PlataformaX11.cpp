@@ -68,6 +68,16 @@ std::uint32_t janelaRaiz() {
   return s ? s->root : 0;
 }
 
+bool sobreARaiz(std::uint32_t id) {
+  xcb_connection_t* c = conexaoX11();
+  if (!c || id == 0) return false;
+  xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+  if (!t) return false;
+  const bool r = id == t->root || t->parent == t->root;
+  std::free(t);
+  return r;
+}
+
 bool embutir(QWidget* w, std::uint32_t host) {
   const auto tamanho = tamanhoJanela(host);
   if (!tamanho) return false;

@@ -8,11 +8,11 @@
 
 namespace brelmo {
 
-Preview::Preview(common::IRandom& random, common::IClock& clock, QWidget* parent)
-    : QWidget(parent), random_(random), blob_(imagemBlob()) {
+Preview::Preview(common::IRandom& random, common::IClock& clock, int escala, QWidget* parent)
+    : QWidget(parent), random_(random), escala_(std::max(1, escala)), blob_(ampliada(imagemBlob(), escala_)) {
   setWindowTitle(QString::fromUtf8(textos::kCaptionPreview));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  resize(kLargura, kAltura);
+  resize(kLargura * escala_, kAltura * escala_);
   limpar();
   random_.seed(clock.now());
   carregarPreview(estado_, random_);
@@ -36,6 +36,7 @@ void Preview::limpar() {
                           {textos::kCredito3, 56, QColor(0, 255, 0)},
                           {textos::kCredito4, 88, QColor(255, 0, 0)}};
   QPainter p(&superficie_);
+  p.scale(escala_, escala_);  // the text drawn at the screen's resolution
   // The small dialog font of the old system: 8 points, 11 pixels at 96 dpi.
   QFont fonte(QStringLiteral("Arial"));
   fonte.setPixelSize(11);
@@ -48,7 +49,8 @@ void Preview::limpar() {
 
 void Preview::Timer1_Timer(long long msDesdeCarga) {
   if (!passoPreview(estado_, msDesdeCarga, random_)) return;
-  const QRect r = carimbar(superficie_, estado_.PosX, estado_.PosY, blob_, kBlob, blob_, 0, kBlob, kBlob);
+  const int e = escala_;
+  const QRect r = carimbar(superficie_, estado_.PosX * e, estado_.PosY * e, blob_, kBlob * e, blob_, 0, kBlob * e, kBlob * e);
   if (!r.isEmpty()) update(r);
 }
 

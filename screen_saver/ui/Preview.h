@@ -13,7 +13,9 @@ namespace brelmo {
 class Preview : public QWidget {
   Q_OBJECT
  public:
-  Preview(common::IRandom& random, common::IClock& clock, QWidget* parent = nullptr);
+  // `escala`: screen pixels per pixel of the credits and the blob (the desktop's scale for
+  // the F12 window; 1 inside a host, whose size is given in screen pixels).
+  Preview(common::IRandom& random, common::IClock& clock, int escala = 1, QWidget* parent = nullptr);
   static constexpr int kLargura = 152;  // 2280 x 1680 twips
   static constexpr int kAltura = 112;
 
@@ -30,6 +32,7 @@ class Preview : public QWidget {
   void limpar();
 
   common::IRandom& random_;
+  int escala_;
   PreviewEstado estado_;
   QImage blob_;
   QImage superficie_;

@@ -17,7 +17,7 @@
 namespace brelmo {
 
 SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
-                 FonteInstantaneo fonte, QWidget* parent)
+                 FonteInstantaneo fonte, int escala, QWidget* parent)
     : QWidget(parent),
       cfg_(cfg),
       random_(random),
@@ -25,8 +25,10 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
       area_(area),
       embutido_(embutido),
       fonte_(std::move(fonte)),
+      escala_(std::max(1, escala)),
       formas_(faixaFormas()),
       mascaras_(faixaMascaras()) {
+  mascarasE_ = ampliada(mascaras_, escala_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   if (!embutido_) {
@@ -50,7 +52,7 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
   colorida_ = QImage(mascaras_.size(), QImage::Format_RGB32);
   colorida_.fill(Qt::black);
   colorir();
-  carregarZurpa(z_, cfg_, area_.width(), area_.height(), random_, clock_);
+  carregarZurpa(z_, cfg_, area_.width() / escala_, area_.height() / escala_, random_, clock_);
   setGeometry(area_);
 
   timer1_.setTimerType(Qt::PreciseTimer);
@@ -105,21 +107,28 @@ void SSzurpa::resizeEvent(QResizeEvent*) {
   p.end();
   tela_ = std::move(nova);
   area_.setSize(size());
-  z_.MaxX = static_cast<std::int16_t>(width() - 1);
-  z_.MaxY = static_cast<std::int16_t>(height() - 1);
+  z_.MaxX = static_cast<std::int16_t>(width() / escala_ - 1);
+  z_.MaxY = static_cast<std::int16_t>(height() / escala_ - 1);
   update();
 }
 
-void SSzurpa::colorir() { AtribuirCor(colorida_, formas_, mascaras_, escolherCorBase(cfg_.CorForma, random_)); }
+void SSzurpa::colorir() {
+  AtribuirCor(colorida_, formas_, mascaras_, escolherCorBase(cfg_.CorForma, random_));
+  coloridaE_ = ampliada(colorida_, escala_);
+}
+
+void SSzurpa::carimbarForma(int i) {
+  const int e = escala_, lado = kCelula * e, sx = lado * cfg_.Forma;
+  const QRect r = carimbar(tela_, z_.PosX[i] * e, z_.PosY[i] * e, mascarasE_, sx, coloridaE_, sx, lado, lado);
+  if (!r.isEmpty()) update(r);
+}
 
 void SSzurpa::Timer1_Timer() {
   ++ticks_;
   if (sortearMudanca(cfg_, random_, clock_)) colorir();
-  const int sx = kCelula * cfg_.Forma;
   for (int i = 1; i <= cfg_.Quantidade; ++i) {
     moverForma(z_, i, random_);
-    const QRect r = carimbar(tela_, z_.PosX[i], z_.PosY[i], mascaras_, sx, colorida_, sx, kCelula, kCelula);
-    if (!r.isEmpty()) update(r);
+    carimbarForma(i);
   }
 }
 
@@ -138,11 +147,11 @@ void SSzurpa::showEvent(QShowEvent*) {
 
 void SSzurpa::mostrarPreview() {
   if (!preview_) {
-    preview_ = new Preview(random_, clock_);
+    preview_ = new Preview(random_, clock_, escala_);
     preview_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::X11BypassWindowManagerHint);
   }
-  preview_->setGeometry(0, 0, Preview::kLargura, Preview::kAltura);
+  preview_->setGeometry(0, 0, Preview::kLargura * escala_, Preview::kAltura * escala_);
   preview_->show();
   preview_->raise();
 }
@@ -163,7 +172,7 @@ void SSzurpa::mousePressEvent(QMouseEvent*) {
 void SSzurpa::mouseMoveEvent(QMouseEvent* e) {
   if (embutido_) return;
   const QPoint p = e->position().toPoint();
-  if (movimentoEncerra(z_, p.x(), p.y())) close();
+  if (movimentoEncerra(z_, p.x() / escala_, p.y() / escala_)) close();
 }
 
 void SSzurpa::closeEvent(QCloseEvent* e) {

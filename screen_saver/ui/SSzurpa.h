@@ -19,17 +19,21 @@ using FonteInstantaneo = std::function<instantaneo::Foto(QSize)>;
 class SSzurpa : public QWidget {
   Q_OBJECT
  public:
-  // `area` is the part of the virtual desktop the window covers. An embedded window
-  // (drawing inside a host given by a screen-saver daemon) leaves input to its host. With no
-  // `fonte`, the snapshot is taken from the monitors under `area`.
+  // `area` is the part of the virtual desktop the window covers, in screen pixels. An
+  // embedded window (drawing inside a host given by a screen-saver daemon) leaves input to
+  // its host. With no `fonte`, the snapshot is taken from the monitors under `area`. The
+  // snapshot keeps every screen pixel; the shapes, their steps and the mouse rule work in
+  // units of `escala` screen pixels (the desktop's scale), so that they keep their size on a
+  // dense screen, each pixel of their pictures an escala × escala square.
   SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clock, QRect area, bool embutido,
-          FonteInstantaneo fonte = {}, QWidget* parent = nullptr);
+          FonteInstantaneo fonte = {}, int escala = 1, QWidget* parent = nullptr);
   ~SSzurpa() override;
 
   void Timer1_Timer();
   const QImage& superficie() const { return tela_; }
   const Zurpa& estado() const { return z_; }
   int intervalo() const { return timer1_.interval(); }
+  int escala() const { return escala_; }
   long long ticks() const { return ticks_; }
 
  protected:
@@ -45,6 +49,7 @@ class SSzurpa : public QWidget {
   void Capturar();
   instantaneo::Foto fotografar(QSize tamanho);
   void colorir();
+  void carimbarForma(int i);
   void mostrarPreview();
 
   Configuracao& cfg_;
@@ -53,10 +58,13 @@ class SSzurpa : public QWidget {
   QRect area_;
   bool embutido_;
   FonteInstantaneo fonte_;
+  int escala_;
   bool fotoEscalada_ = false;
   bool cursorOculto_ = false;
   Zurpa z_;
   QImage formas_, mascaras_, colorida_;
+  // The mask and coloured strips at the window's scale (the 1× ones when it is 1).
+  QImage mascarasE_, coloridaE_;
   QImage tela_;
   QTimer timer1_;
   QPointer<Preview> preview_;

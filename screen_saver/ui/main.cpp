@@ -75,9 +75,15 @@ int main(int argc, char** argv) {
   const char* xswAmbiente = std::getenv("XSCREENSAVER_WINDOW");
   const std::string xsw = xswAmbiente ? xswAmbiente : "";
   // The settings dialog follows the desktop's scale; the animation works on the screen's
-  // own pixels, so that its snapshot of the desktop is never reduced.
-  if (interpretarLinha(linha, xsw).modo == Modo::Configurar) common::prepareEnvironment();
-  else common::prepareDevicePixels();
+  // own pixels, so that its snapshot of the desktop is never reduced, and enlarges its
+  // shapes itself by the desktop's scale.
+  int escala = 1;
+  if (interpretarLinha(linha, xsw).modo == Modo::Configurar) {
+    common::prepareEnvironment();
+  } else {
+    escala = common::desktopScale();
+    common::prepareDevicePixels();
+  }
   // A screen-saver daemon starts one copy per monitor, each for its own window, and starts
   // a copy again as soon as it ends: under a daemon every copy runs and nothing is asked.
   const bool hospede = linhaDeHospede(linha, xsw);
@@ -140,7 +146,7 @@ int main(int argc, char** argv) {
           QImage img = instantaneo::telaAntecipada(static_cast<int>(i), r);
           return instantaneo::Foto{img.isNull() ? instantaneo::dasTelas(tela, r) : std::move(img)};
         };
-        auto z = std::make_unique<SSzurpa>(cfg, random, clock, area, false, fonte);
+        auto z = std::make_unique<SSzurpa>(cfg, random, clock, area, false, fonte, escala);
         z->setScreen(tela);
         z->setGeometry(area);
         janelas.push_back(std::move(z));
@@ -174,7 +180,10 @@ int main(int argc, char** argv) {
         return 0;
       }
       auto fonte = [host](QSize t) { return instantaneo::doHospede(host, t); };
-      auto z = std::make_unique<SSzurpa>(cfg, random, clock, QRect(QPoint(0, 0), *tamanho), true, fonte);
+      // A settings preview nested in the daemon's dialog shows the desktop shrunk: its shapes
+      // stay at one screen pixel per pixel.
+      const int e = plataforma::sobreARaiz(host) ? escala : 1;
+      auto z = std::make_unique<SSzurpa>(cfg, random, clock, QRect(QPoint(0, 0), *tamanho), true, fonte, e);
       if (!plataforma::embutir(z.get(), host)) return 0;
       seguirHospede(z.get(), [host] { return plataforma::tamanhoJanela(host); });
       janelas.push_back(std::move(z));

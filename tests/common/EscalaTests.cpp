@@ -23,3 +23,32 @@ TEST(Escala, OnlyAWholeFactorFromOneToEightIsReadBackAndTheDesktopFactorIsRounde
   EXPECT_EQ(common::wholeScaleFactor("3"), "3");
   EXPECT_TRUE(common::wholeScaleFactor("grande").isEmpty());
 }
+
+// What the screen saver enlarges its shapes by: what Qt would have scaled the desktop by,
+// each factor rounded to a whole one.
+TEST(Escala, TheSaversFactorComesFromTheEnvironmentAndTheXResources) {
+  const QByteArray recursos192 = "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n";
+  const struct {
+    const char *escala, *telas, *ativa;
+    QByteArray recursos;
+    int esperado;
+  } casos[] = {
+      {"", "", "", "", 1},
+      {"", "", "", recursos192, 2},
+      {"", "", "", "Xft.dpi: 144\n", 2},           // 1.5 rounds up, as the games do
+      {"", "", "", "Xft.dpi:\t120\n", 1},          // 1.25 rounds down
+      {"", "", "", "Xft.dpi:\t288", 3},            // last line without its break
+      {"", "", "", "Xft.dpi:\tmuito\n", 1},
+      {"", "", "", "Xft.dpix:\t192\nXcursor.size:\t48\n", 1},
+      {"", "", "0", recursos192, 1},               // the platform's factor switched off
+      {"2", "", "", "", 2},
+      {"1.5", "", "", recursos192, 4},             // both apply, as in Qt
+      {"abc", "", "", "", 1},
+      {"", "HDMI-1=3;DP-1=1", "", recursos192, 3},  // the first screen's factor wins over Xft.dpi
+      {"", "2;1", "0", "", 2},
+      {"", "", "", "Xft.dpi:\t1e9\n", 16},         // never absurd
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(common::desktopScaleFrom(c.escala, c.telas, c.ativa, c.recursos), c.esperado)
+        << c.escala << " | " << c.telas << " | " << c.ativa << " | " << c.recursos.constData();
+}

@@ -5,15 +5,19 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "JanelaFixture.h"
 #include "common/Files.h"
 #include "common/Win1252.h"
 #include "common_qt/HelpWindow.h"
 #include "common_qt/Zoom.h"
+#include "support/Ampliado.h"
 #include "crossword/ui/Aparencia.h"
+#include "crossword/ui/Criando.h"
 #include "crossword/ui/EditarPalavras.h"
 
 using namespace rovavevu;
@@ -145,4 +149,47 @@ TEST(RovavevuTamanho, DialogsOpenAtTheSizeAndTheChoiceIsRemembered) {
   EXPECT_NE(j2.janela->zoom().view(), nullptr);
   j2.janela->zoom().setFactor(1);
   EXPECT_EQ(j2.janela->zoom().view(), nullptr);
+}
+
+// The grey background keeps its double-click ("Autor") at every size, and the pictures of
+// dialogs grow with them like the boards: the progress dialog's animation is a crisp square
+// per pixel.
+TEST(RovavevuTamanho, BackgroundDoubleClickAndTheProgressAnimationAtEverySize) {
+  JanelaReal j;
+  const QPoint fundo = testing_support::fundoCinza(j.janela->zoom(), QSize(624, 440));
+  ASSERT_GE(fundo.x(), 0);
+  for (int z : {1, 2, 3}) {
+    SCOPED_TRACE(z);
+    j.janela->zoom().setFactor(z);
+    QString titulo;
+    {
+      QObject guarda;
+      QTimer::singleShot(0, &guarda, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          titulo = d->windowTitle();
+          d->done(0);
+        }
+      });
+      testing_support::duploClique(j.janela->zoom(), fundo);
+    }
+    EXPECT_EQ(titulo, QStringLiteral("Autor"));
+
+    ICriando& criando = j.janela->abrirCriando();
+    criando.exibirQuadro(1);
+    auto* dialogo = j.janela->findChild<Criando*>();
+    ASSERT_NE(dialogo, nullptr);
+    QWidget* animacao = dialogo->findChild<QWidget*>(QStringLiteral("animacao"));
+    ASSERT_NE(animacao, nullptr);
+    const QImage quadro = dialogo->quadro();
+    ASSERT_EQ(quadro.size(), QSize(32, 32));
+    const QImage tela = animacao->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(tela.size(), QSize(32 * z, 32 * z));
+    int diferentes = 0;
+    for (int y = 0; y < tela.height(); ++y)
+      for (int x = 0; x < tela.width(); ++x)
+        if (tela.pixel(x, y) != quadro.pixel(x / z, y / z)) ++diferentes;
+    EXPECT_EQ(diferentes, 0);
+    j.janela->fecharCriando();
+  }
+  j.janela->zoom().setFactor(1);
 }

@@ -263,6 +263,80 @@ TEST_F(Saver, CarregaPretoEDesenhaAcadaTick) {
   EXPECT_EQ(s.superficie().pixel(192, 116), qRgb(0, 0, 0));
 }
 
+// On a screen of twice the density the snapshot keeps every screen pixel, while the shapes,
+// their steps and the mouse rule count in squares of 2 × 2 screen pixels.
+TEST_F(Saver, NumaTelaDensaAsFormasGuardamSeuTamanho) {
+  random = ScriptedRandom({0.5f, 0.5f});  // shape 1 starts at (160, 100), in squares
+  SSzurpa s(cfg, random, clock, QRect(0, 0, 640, 400), false, {}, 2);
+  EXPECT_EQ(s.superficie().size(), QSize(640, 400));
+  EXPECT_EQ(s.estado().MaxX, 319);
+  EXPECT_EQ(s.estado().MaxY, 199);
+  random.push(0.0f);
+  random.push(0.5f);
+  random.push(0.5f);
+  s.Timer1_Timer();
+  ASSERT_EQ(s.estado().PosX[1], 160);
+  const QImage formas = faixaFormas();
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(s.superficie().pixel(320 + x, 200 + y), formas.pixel(x / 2, y / 2)) << x << "," << y;
+  EXPECT_EQ(s.superficie().pixel(319, 232), qRgb(0, 0, 0));
+  EXPECT_EQ(s.superficie().pixel(384, 232), qRgb(0, 0, 0));
+
+  // A step of one square moves the shape two screen pixels.
+  random.push(0.0f);
+  random.push(0.5f + 1.0f / 32);
+  random.push(0.5f);
+  s.Timer1_Timer();
+  EXPECT_EQ(s.estado().PosX[1], 161);
+  EXPECT_EQ(s.superficie().pixel(322 + 63, 200 + 16), formas.pixel(31, 8));
+
+  s.show();
+  QTest::mouseMove(&s, QPoint(100, 100));
+  QTest::mouseMove(&s, QPoint(103, 100));  // one square and a half: still the same spot
+  EXPECT_TRUE(s.isVisible());
+  QTest::keyClick(&s, Qt::Key_F12);  // the credits window at the same scale
+  QWidget* pv = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Preview*>(w) && w->isVisible()) pv = w;
+  ASSERT_TRUE(pv);
+  EXPECT_EQ(pv->geometry(), QRect(0, 0, 304, 224));
+  QTest::mouseMove(&s, QPoint(106, 100));
+  EXPECT_FALSE(s.isVisible());
+}
+
+TEST(PreviewJanela, NumaTelaDensaOBlobEOsCreditosCrescem) {
+  ScriptedRandom random({0.5f, 0.5f});
+  FakeClock clock;
+  Preview p(random, clock, 2);
+  EXPECT_EQ(p.size(), QSize(304, 224));
+  EXPECT_EQ(p.superficie().size(), QSize(304, 224));
+  // The first credit line sits twice as low and is drawn with more pixels than at 1×.
+  auto verdes = [](const QImage& img, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGreen(img.pixel(x, y)) > 128 && qRed(img.pixel(x, y)) == 0) ++n;
+    return n;
+  };
+  ScriptedRandom random1({0.5f, 0.5f});
+  Preview p1(random1, clock);
+  EXPECT_EQ(verdes(p.superficie(), 0, 16), 0);
+  EXPECT_GT(verdes(p.superficie(), 16, 50), 3 * verdes(p1.superficie(), 8, 25));
+  const QImage antes = p.superficie();
+  random.push(0.5f);
+  random.push(0.5f);
+  p.Timer1_Timer(5000);  // the blob lands at (75, 55): screen pixel (150, 110)
+  const QImage blob = imagemBlob();
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 18; ++x) {
+      const QRgb mascara = blob.pixel(kBlob + x / 2, y / 2), cor = blob.pixel(x / 2, y / 2);
+      ASSERT_EQ(p.superficie().pixel(150 + x, 110 + y) & 0xFFFFFF, ((antes.pixel(150 + x, 110 + y) & mascara) | cor) & 0xFFFFFF)
+          << x << "," << y;
+    }
+  EXPECT_NE(p.superficie().pixel(150 + 9, 110 + 9), antes.pixel(150 + 9, 110 + 9));
+}
+
 TEST_F(Saver, TeclasCliqueEMovimentoEncerram) {
   {
     SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);

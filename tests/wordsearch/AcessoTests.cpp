@@ -13,9 +13,11 @@
 #include "common/Win1252.h"
 #include "common_qt/HelpWindow.h"
 #include "common_qt/Zoom.h"
+#include "support/Ampliado.h"
 #include "wordsearch/AmbienteJanela.h"
 #include "wordsearch/draw/Desenho.h"
 #include "wordsearch/ui/EditarPalavras.h"
+#include "wordsearch/ui/Sobre.h"
 
 using namespace cacapalavras;
 
@@ -169,4 +171,21 @@ TEST(TramalexTamanho, DragsThroughTheEnlargedBoardFindTheSameWords) {
   a.janela->zoom().setFactor(1);
   EXPECT_EQ(a.janela->zoom().view(), nullptr);
   EXPECT_EQ(a.janela->Picture1()->window(), a.janela.get());
+}
+
+// The grey background keeps its double-click ("Autor") at every size.
+TEST(TramalexTamanho, BackgroundDoubleClickOpensAutorAtEverySize) {
+  Ambiente a;
+  const QPoint fundo = testing_support::fundoCinza(a.janela->zoom(), QSize(640, 440));
+  ASSERT_GE(fundo.x(), 0);
+  for (int z : {1, 2, 3}) {
+    SCOPED_TRACE(z);
+    a.janela->zoom().setFactor(z);
+    for (Autor* velho : a.janela->findChildren<Autor*>()) velho->close();
+    testing_support::duploClique(a.janela->zoom(), fundo);
+    bool aberto = false;
+    for (Autor* d : a.janela->findChildren<Autor*>()) aberto = aberto || d->isVisible();
+    EXPECT_TRUE(aberto);
+  }
+  a.janela->zoom().setFactor(1);
 }
