@@ -124,9 +124,11 @@ void WindowZoom::showContent() {
       QWidget* vista = window_->takeCentralWidget();
       window_->setCentralWidget(content_);
       content_->show();
-      delete vista;
+      // Forgotten before it goes: the filter sees the events of its destruction.
       view_ = nullptr;
+      viewport_ = nullptr;
       proxy_ = nullptr;
+      delete vista;
     }
   } else {
     if (!view_) {
@@ -145,7 +147,7 @@ void WindowZoom::showContent() {
       // The proxy takes the content's old place under the menu bar: the scene starts at 0.
       proxy_->setPos(0, 0);
       window_->setCentralWidget(view_);
-      view_->viewport()->installEventFilter(this);
+      viewport_ = view_->viewport();
     }
     proxy_->setScale(factor_);
     fitContent();
@@ -204,7 +206,9 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(window_, event);
     return true;
   }
-  if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize) {
+  // Compared by address only: the view may be half destroyed when the filter sees an event
+  // of its own (the window closing at a size above 1×).
+  if (viewport_ && watched == viewport_ && event->type() == QEvent::Resize) {
     fitContent();
   } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);

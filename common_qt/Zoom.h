@@ -69,6 +69,7 @@ class WindowZoom final : public QObject {
   int factor_ = 1;
   QPointer<QWidget> content_;
   QGraphicsView* view_ = nullptr;
+  QPointer<QWidget> viewport_;  // the view's, whose resizing the filter follows
   QGraphicsProxyWidget* proxy_ = nullptr;
   QMenu* menu_ = nullptr;
   std::map<int, QAction*> sizes_;
