@@ -1,17 +1,21 @@
 #include "common_qt/HelpWindow.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "common_qt/Zoom.h"
 
 namespace common {
 
 HelpWindow::HelpWindow(const QString& title, const QString& html, const std::map<QString, QImage>& pictures,
                        QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), html_(html), pictures_(pictures) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
   setObjectName(QStringLiteral("Ajuda"));
@@ -19,12 +23,7 @@ HelpWindow::HelpWindow(const QString& title, const QString& html, const std::map
   browser_->setObjectName(QStringLiteral("textoAjuda"));
   browser_->setOpenLinks(false);
   browser_->setAccessibleName(title);
-  for (const auto& [name, image] : pictures) {
-    // Twice the size, each pixel a clean square: the pictures are small pixel art.
-    const QImage grande = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(name), grande);
-  }
-  browser_->setHtml(html);
+  mostrar();
   auto* botoes = new QDialogButtonBox(this);
   QPushButton* fechar = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
   fechar->setDefault(true);
@@ -37,6 +36,25 @@ HelpWindow::HelpWindow(const QString& title, const QString& html, const std::map
   QSize tamanho(linha * 36, linha * 40);
   if (parent && parent->screen()) tamanho = tamanho.boundedTo(parent->screen()->availableGeometry().size() * 9 / 10);
   resize(tamanho);
+}
+
+void HelpWindow::mostrar() {
+  const int antes = std::max(1, zoom_);
+  zoom_ = applicationZoom();
+  for (const auto& [name, image] : pictures_) {
+    // Twice the size, each pixel a clean square: the pictures are small pixel art.
+    const QImage grande = image.scaled(image.size() * 2 * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    browser_->document()->addResource(QTextDocument::ImageResource, QUrl(name), grande);
+  }
+  const int rolagem = browser_->verticalScrollBar()->value();
+  browser_->setHtml(html_);
+  browser_->verticalScrollBar()->setValue(rolagem * zoom_ / antes);
+}
+
+void HelpWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  // The game's size changes the application font: the pictures follow it.
+  if (e->type() == QEvent::FontChange && applicationZoom() != zoom_) mostrar();
 }
 
 bool showAgain(QWidget* help) {

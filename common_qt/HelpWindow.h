@@ -1,7 +1,8 @@
 #pragma once
 // "Como jogar": a short illustrated page of help in a window of its own, not modal, that
 // the player keeps open beside the game. The page is HTML; pictures are the program's own
-// drawings, handed in by name and shown with crisp square pixels at twice their size.
+// drawings, handed in by name and shown with crisp square pixels at twice their size (times
+// the window's size, growing with it).
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -19,8 +20,16 @@ class HelpWindow final : public QDialog {
              QWidget* parent);
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  void changeEvent(QEvent* e) override;
+
  private:
+  void mostrar();  // the page with its pictures at the present size
+
   QTextBrowser* browser_;
+  QString html_;
+  std::map<QString, QImage> pictures_;
+  int zoom_ = 0;
 };
 
 // Brings an open help window to the front; false when there is none, so the caller

@@ -26,6 +26,7 @@ constexpr char kGeometria[] = "_zoom_geometria";
 constexpr char kFonte[] = "_zoom_fonte";
 constexpr char kMinimo[] = "_zoom_minimo";
 constexpr char kMaximo[] = "_zoom_maximo";
+constexpr char kAplicacao[] = "_zoom_aplicacao";
 
 QFont vezes(const QFont& base, int z) {
   QFont f = base;
@@ -52,6 +53,11 @@ int zoomOf(const QWidget* widget) {
   const int base = g.isValid() ? g.toRect().width() : 0;
   if (base <= 0 || widget->width() % base != 0) return 1;
   return std::max(1, widget->width() / base);
+}
+
+int applicationZoom() {
+  const int z = qApp ? qApp->property(kAplicacao).toInt() : 0;
+  return std::clamp(z, 1, kMaxZoom);
 }
 
 int readZoom(const std::filesystem::path& file) {
@@ -113,7 +119,10 @@ void WindowZoom::setFactor(int z) {
   updateMenu();
 }
 
-void WindowZoom::setApplicationFont(int z) const { QApplication::setFont(vezes(baseFont_, z)); }
+void WindowZoom::setApplicationFont(int z) const {
+  qApp->setProperty(kAplicacao, z);
+  QApplication::setFont(vezes(baseFont_, z));
+}
 
 void WindowZoom::showContent() {
   setApplicationFont(factor_);

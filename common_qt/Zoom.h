@@ -28,6 +28,10 @@ inline constexpr int kMaxZoom = 8;
 // painting of custom widgets starts with QPainter::scale(zoomOf(this), zoomOf(this)).
 int zoomOf(const QWidget* widget);
 
+// The size chosen in the game's window (1 without one): what windows that are laid out by
+// their fonts, rather than placed pixel by pixel, scale their pictures by.
+int applicationZoom();
+
 // The remembered size: one decimal number, 1..kMaxZoom; nothing or anything else: none.
 int readZoom(const std::filesystem::path& file);
 bool writeZoom(const std::filesystem::path& file, int factor);

@@ -145,6 +145,18 @@ TEST(TramalexAcesso, F1OpensOneHelpWindowWithTheRulesAndTheFolder) {
   // The sample board is a picture of the document, not a missing image.
   const QVariant imagem = ajudas[0]->browser()->document()->resource(QTextDocument::ImageResource, QUrl("exemplo"));
   EXPECT_FALSE(imagem.value<QImage>().isNull());
+  // It grows with the window's size, as the text does.
+  auto figura = [&] {
+    return ajudas[0]->browser()->document()->resource(QTextDocument::ImageResource, QUrl("exemplo")).value<QImage>();
+  };
+  const QImage base = figura();
+  a.janela->zoom().setFactor(3);
+  QCoreApplication::processEvents();  // the new application font reaches open windows
+  EXPECT_EQ(figura().size(), base.size() * 3);
+  EXPECT_EQ(figura().pixel(3 * 7 + 2, 3 * 5 + 1), base.pixel(7, 5));
+  a.janela->zoom().setFactor(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(figura().size(), base.size());
   ajudas[0]->close();
 }
 
