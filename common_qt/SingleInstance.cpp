@@ -2,19 +2,38 @@
 
 #include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QWidget>
+
+#include "common/Files.h"
+#include "common/Folders.h"
 
 namespace common {
 
-SingleInstance::SingleInstance(const QString& program) {
-  const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QDir().mkpath(pasta);
-  lock_ = std::make_unique<QLockFile>(pasta + QLatin1Char('/') + program + QStringLiteral(".lock"));
+InstanceLock lockInstance(const QString& program) {
+  InstanceLock r;
+  const auto pasta = privateRuntimeFolder(program.toStdString());
+  if (!pasta) return r;
+  const QString folder = QString::fromStdString(pathToUtf8(*pasta));
+  auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + program + QStringLiteral(".lock"));
   // A lock left by a copy that crashed belongs to no running process: it is taken over.
-  lock_->setStaleLockTime(0);
-  const QString nome = pasta + QLatin1Char('/') + program + QStringLiteral(".socket");
-  first_ = lock_->tryLock(0);
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    r.lock = std::move(lock);
+    r.folder = folder;
+  } else if (qint64 pid = 0; lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, nullptr, nullptr)) {
+    // Only a lock file that names its holder is another copy; anything else standing at
+    // the lock's name (a folder, garbage) just leaves this copy unchecked.
+    r.anotherCopy = true;
+    r.folder = folder;
+  }
+  return r;
+}
+
+SingleInstance::SingleInstance(const QString& program) {
+  lock_ = lockInstance(program);
+  first_ = !lock_.anotherCopy;
+  if (lock_.folder.isEmpty()) return;
+  const QString nome = lock_.folder + QLatin1Char('/') + program + QStringLiteral(".socket");
   if (!first_) {
     QLocalSocket s;
     s.connectToServer(nome);

@@ -1,10 +1,7 @@
 // Brelmo: the screen saver's entry procedure (IniciarProtetor).
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +14,7 @@
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/QtServices.h"
+#include "common_qt/SingleInstance.h"
 #include "screen_saver/core/SSzurpaModulo.h"
 #include "screen_saver/core/Textos.h"
 #include "screen_saver/draw/Arte.h"
@@ -90,12 +88,10 @@ int main(int argc, char** argv) {
 
   // 1. One instance only of the modes the system starts; a lock left by a crashed
   // instance is stale and taken over.
-  const QString pastaLock = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QLockFile lock(pastaLock + QStringLiteral("/Brelmo.lock"));
+  common::InstanceLock lock;
   if (!hospede) {
-    QDir().mkpath(pastaLock);
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) return 0;
+    lock = common::lockInstance(QStringLiteral("Brelmo"));
+    if (lock.anotherCopy) return 0;
   }
 
   // 3. and 4.

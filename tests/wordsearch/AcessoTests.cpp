@@ -86,6 +86,14 @@ TEST(TramalexTeclado, HalfSelectionFollowsTheCursorAndEscDropsIt) {
   a.tecla(Qt::Key_Right);
   EXPECT_FALSE(a.c().cursorVisivel);
   a.gerar();
+  // The first arrow only shows the cursor where it is; the next ones move it.
+  const int coluna = a.c().cursorColuna, linha = a.c().cursorLinha;
+  a.tecla(Qt::Key_Down);
+  ASSERT_TRUE(a.c().cursorVisivel);
+  EXPECT_EQ(a.c().cursorColuna, coluna);
+  EXPECT_EQ(a.c().cursorLinha, linha);
+  a.tecla(Qt::Key_Down);
+  EXPECT_EQ(a.c().cursorLinha, linha + 1);
   const Entrada p = a.e().TabelaPalavras[2];
   irPara(a, p.ColunaInicio, p.LinhaInicio);
   a.tecla(Qt::Key_Enter);

@@ -113,7 +113,7 @@ void Controle::imprimir() {
   if (s_.impressora) s_.impressora->cancel();
 }
 
-std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.data); }
+std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.words()); }
 
 Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vector<std::string>& nomesCombo,
                                      bool expandir, int nivel, const Progresso& progresso, float t0) {
@@ -128,9 +128,9 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pastas.data, nomes, &ilegivel);
+    pool = juntarListas(s_.pastas.words(), nomes, &ilegivel);
   } else {
-    pool = juntarListas(s_.pastas.data, {escolha}, &ilegivel);
+    pool = juntarListas(s_.pastas.words(), {escolha}, &ilegivel);
   }
   if (!pool) {
     // Under "<< Todos >>" one broken list stops every generation: name it.

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "common/Folders.h"
+#include "common/TextosArquivos.h"
+#include "wordsearch/core/Textos.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/SingleInstance.h"
@@ -25,8 +28,8 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
-  const auto pastas = common::programFolders("tramalex");
-  common::syncShippedFiles(pastas, {"*.CP"});
+  const auto sincronia = common::syncShippedFiles(common::programFolders("tramalex"), {"*.CP"});
+  const auto pastas = common::afterSync(common::programFolders("tramalex"), sincronia);
   cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora});
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
@@ -35,5 +38,9 @@ int main(int argc, char** argv) {
   // Without a window manager a maximised window keeps its size: give it the screen too.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
+  if (const auto aviso = common::textos::avisoPastaDados(sincronia, pastas))
+    QTimer::singleShot(0, &janela, [&dialogs, texto = *aviso] {
+      dialogs.message(texto, cacapalavras::textos::kTituloAdverte, common::Icon::Warning, common::Buttons::Ok);
+    });
   return app.exec();
 }
