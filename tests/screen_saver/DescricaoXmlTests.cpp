@@ -43,7 +43,7 @@ TEST(DescricaoXml, CadaLinhaQueODaemonMontaEhEntendida) {
       for (const char* campo : {"low", "high", "default"}) {
         const int v = a.value(campo).toInt();
         const Comando c = interpretarLinha("--root " + substituir(a.value("arg").toString(), v));
-        EXPECT_TRUE(c.ignoradas.empty()) << id.toStdString() << " " << campo;
+        EXPECT_TRUE(c.erros.empty()) << id.toStdString() << " " << campo;
         Configuracao cfg;
         aplicar(c.opcoes, cfg);
         EXPECT_EQ(id == "velocidade" ? cfg.Velocidade : cfg.Quantidade, v) << id.toStdString();
@@ -54,7 +54,7 @@ TEST(DescricaoXml, CadaLinhaQueODaemonMontaEhEntendida) {
       const QString arg = a.value("arg-set").toString();
       if (arg.isEmpty()) continue;  // the default: nothing on the line
       const Comando c = interpretarLinha("--root " + arg.toLower().toStdString());
-      EXPECT_TRUE(c.ignoradas.empty()) << arg.toStdString();
+      EXPECT_TRUE(c.erros.empty()) << arg.toStdString();
       EXPECT_NE(c.opcoes, Opcoes{}) << arg.toStdString();
     } else if (xml.name() == QStringLiteral("_description")) {
       descricao = xml.readElementText();
