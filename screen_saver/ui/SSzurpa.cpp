@@ -158,9 +158,14 @@ void SSzurpa::paintEvent(QPaintEvent* e) {
 }
 
 void SSzurpa::showEvent(QShowEvent*) {
+  // The whole picture once: a compositor may hand over a buffer that nothing was drawn in.
+  update();
   if (embutido_) return;
   raise();
   activateWindow();
+  // A Wayland compositor gives the keyboard to the newest full-screen window by itself and
+  // lends no grabs.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
   grabKeyboard();
   grabMouse();
 }
@@ -183,20 +188,12 @@ void SSzurpa::mostrarPreview() {
 }
 
 void SSzurpa::keyPressEvent(QKeyEvent* e) {
-  if (embutido_ || teclaEncerrou_) return;
+  if (embutido_) return;
   if (e->key() == Qt::Key_F12) {
     mostrarPreview();
     return;
   }
-  // The saver stops at once and goes when the key is released (or after half a second, for
-  // a key whose release never comes).
-  teclaEncerrou_ = true;
-  timer1_.stop();
-  QTimer::singleShot(500, this, &QWidget::close);
-}
-
-void SSzurpa::keyReleaseEvent(QKeyEvent* e) {
-  if (teclaEncerrou_ && !e->isAutoRepeat()) close();
+  close();
 }
 
 void SSzurpa::mousePressEvent(QMouseEvent*) {

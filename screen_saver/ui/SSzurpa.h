@@ -45,7 +45,6 @@ class SSzurpa : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -78,9 +77,6 @@ class SSzurpa : public QWidget {
   QElapsedTimer desdeInicio_;
   long long devidosFeitos_ = 0;
   RegiaoSuja suja_;
-  // A key ended the saver: it goes when that key is released, so the release does not reach
-  // the window that gets the keyboard next.
-  bool teclaEncerrou_ = false;
   QPointer<Preview> preview_;
   long long ticks_ = 0;
 };
