@@ -252,11 +252,15 @@ QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const Q
   const QRect alvo = QRect(x, y, w, h).intersected(dst.rect());
   if (alvo.isEmpty()) return {};
   const int ox = alvo.left() - x, oy = alvo.top() - y;
+  // At full speed this runs fifty thousand times a second: rows the compiler can do several
+  // pixels at a time (the strips never overlap the screen's image).
+  const int largura = alvo.width();
   for (int row = 0; row < alvo.height(); ++row) {
-    const QRgb* m = reinterpret_cast<const QRgb*>(mascara.constScanLine(oy + row)) + mx + ox;
-    const QRgb* c = reinterpret_cast<const QRgb*>(cor.constScanLine(oy + row)) + cx + ox;
-    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(alvo.top() + row)) + alvo.left();
-    for (int col = 0; col < alvo.width(); ++col) d[col] = (d[col] & m[col]) | c[col];
+    const QRgb* __restrict m = reinterpret_cast<const QRgb*>(mascara.constScanLine(oy + row)) + mx + ox;
+    const QRgb* __restrict c = reinterpret_cast<const QRgb*>(cor.constScanLine(oy + row)) + cx + ox;
+    QRgb* __restrict d = reinterpret_cast<QRgb*>(dst.scanLine(alvo.top() + row)) + alvo.left();
+#pragma GCC ivdep
+    for (int col = 0; col < largura; ++col) d[col] = (d[col] & m[col]) | c[col];
   }
   return alvo;
 }
