@@ -30,10 +30,11 @@ esperar 10 xdotool search --name '^Preview$' >/dev/null || falha "a janela de de
 dentro=$(xdotool search --name '^Preview$' | head -n1)
 
 # The extent (the larger of width and height) of the blue shape in window $1, drawn at the lowest
-# speed (a step a second) on black; 0 while none is drawn. The credits are red and green.
+# speed (a step a second) on black; 0 while none is drawn. The credits are red and green, with no
+# blue at all.
 extensao() {
   import -window "$1" "$work/janela.png" 2>/dev/null || { echo 0; return; }
-  convert "$work/janela.png" -fx 'b>0.1 && r<0.3 && g<0.3' "$work/azul.png"
+  convert "$work/janela.png" -channel B -separate +channel -threshold 10% "$work/azul.png"
   if [ "$(convert "$work/azul.png" -format "%[fx:int(mean*w*h)]" info:)" -eq 0 ]; then echo 0; return; fi
   convert "$work/azul.png" -trim -format "%[fx:max(w,h)]" info:
 }
