@@ -6,10 +6,28 @@ namespace rovavevu::textos {
 // Names and announcements for screen readers.
 inline constexpr char kNomeTabuleiro[] = "Tabuleiro";
 inline constexpr char kNomeDicas[] = "Dicas";
-inline constexpr char kNomeVirarPagina[] = "Virar a página das dicas";
-inline constexpr char kNomeIdentificador[] = "Palavra %1";
-inline constexpr char kDicaResolvida[] = "resolvida";
+inline constexpr char kNomeVirarPagina[] = "Próxima página das dicas";
+// Cells: "vazio" where no letter goes, a letter still to be found, a word's identifier.
+inline constexpr char kCelulaVazia[] = "vazio";
+inline constexpr char kCelulaDesconhecida[] = "letra desconhecida";
+inline constexpr char kCelulaIdentificador[] = "palavra %1, %2, %3 letras";
+inline constexpr char kHorizontal[] = "horizontal";
+inline constexpr char kVertical[] = "vertical";
+inline constexpr char kSufixoResolvida[] = " (resolvida)";
+// The word being typed: identifier, direction, length, the known letters with gaps ("_").
+inline constexpr char kPalavraAtual[] = "Palavra %1, %2, %3 letras: %4";
+// A clue line: "c. Quadro de avisos".
+inline constexpr char kLinhaDica[] = "%1. %2";
+// What the board says of itself when it has the focus (%1: words still to solve).
+inline constexpr char kDescricaoSemJogo[] = "Nenhum jogo. F2 começa um novo.";
+inline constexpr char kDescricaoJogo[] = "Faltam %1 palavras. Digite a letra de uma palavra para preenchê-la.";
+// Announcements.
+inline constexpr char kAnuncioJogo[] = "Palavras cruzadas com 26 palavras. Faltam %1. Digite a letra de uma palavra para preenchê-la.";
 inline constexpr char kAnuncioResolvida[] = "Palavra resolvida: %1";
+inline constexpr char kAnuncioFim[] = "Todas as palavras foram resolvidas.";
+inline constexpr char kAnuncioResolvidas[] = "Palavras resolvidas. Faltam %1.";
+inline constexpr char kAnuncioReiniciada[] = "Cruzada reiniciada. Faltam %1 palavras.";
+inline constexpr char kAnuncioLetra[] = "Letra revelada na linha %1, coluna %2: %3";
 
 inline constexpr char kTituloAjuda[] = "Como jogar - Palavras-Rovavevu";
 inline constexpr char kAjudaComoJogar[] = R"(

@@ -6,8 +6,22 @@ namespace cacapalavras::textos {
 // Names and announcements for screen readers.
 inline constexpr const char* kNomeTabuleiro = "Tabuleiro";
 inline constexpr const char* kNomeLista = "Lista de palavras";
-inline constexpr const char* kSufixoEncontrada = " (encontrada)";
+inline constexpr const char* kNomeVirarPagina = "Próxima página das palavras";
+inline constexpr const char* kEncontrada = "encontrada";
+// What the board says of itself when it has the focus (%1: words still hidden).
+inline constexpr const char* kDescricaoSemJogo = "Nenhum jogo. F2 começa um novo.";
+inline constexpr const char* kDescricaoJogo =
+    "Faltam %1 palavras. As setas movem o cursor; Espaço ou Enter marcam a primeira e a última letra.";
+// Announcements. Cells are named as printed: "linha C, coluna 12".
+inline constexpr const char* kAnuncioJogo = "Caça-palavras de %1 colunas e %2 linhas. Faltam %3 palavras.";
 inline constexpr const char* kAnuncioEncontrada = "Palavra encontrada: %1";
+inline constexpr const char* kAnuncioFim = "Todas as palavras foram encontradas.";
+inline constexpr const char* kAnuncioReveladas = "Palavras reveladas. Faltam %1 palavras.";
+inline constexpr const char* kAnuncioReiniciado = "Caça-palavras reiniciado. Faltam %1 palavras.";
+inline constexpr const char* kAnuncioInicio = "Marcação começa na linha %1, coluna %2.";
+inline constexpr const char* kAnuncioNenhuma = "Nenhuma palavra da linha %1, coluna %2 à linha %3, coluna %4.";
+inline constexpr const char* kAnuncioDesfeita = "Marcação desfeita.";
+inline constexpr const char* kAnuncioDica = "Dica: %1, da linha %2, coluna %3 à linha %4, coluna %5.";
 
 inline constexpr const char* kTituloAjuda = "Como jogar - Caça-Palavras";
 inline constexpr const char* kAjudaComoJogar = R"(
