@@ -539,21 +539,22 @@ void ListAccess::update() {
     nomes << reader_.itemText(i);
     descricoes << reader_.itemDescription(i);
   }
-  int mudaram = 0;
-  if (n == nomes_.size())
-    for (int i = 0; i < n; ++i) mudaram += (nomes[i] != nomes_[i]) + (descricoes[i] != descricoes_[i]);
-  const bool muitos = n != nomes_.size() || mudaram > 3;
-  const QStringList antes = nomes_, descricoesAntes = descricoes_;
+  // New entries are announced one by one (Qt 6.4 sends a whole reordering to AT-SPI with a
+  // malformed signal); entries gone are simply no longer valid.
+  QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(panel_);
+  for (int i = 0; i < n; ++i) {
+    if (i >= nomes_.size()) {
+      if (QAccessibleInterface* item = lista ? lista->child(i) : nullptr) {
+        QAccessibleEvent ev(item, QAccessible::ObjectCreated);
+        enviar(ev);
+      }
+      continue;
+    }
+    if (nomes[i] != nomes_[i]) enviar(panel_, QAccessible::NameChanged, i);
+    if (descricoes[i] != descricoes_[i]) enviar(panel_, QAccessible::DescriptionChanged, i);
+  }
   nomes_ = nomes;
   descricoes_ = descricoes;
-  if (muitos) {
-    enviar(panel_, QAccessible::ObjectReorder);
-    return;
-  }
-  for (int i = 0; i < n && mudaram > 0; ++i) {
-    if (nomes[i] != antes[i]) enviar(panel_, QAccessible::NameChanged, i);
-    if (descricoes[i] != descricoesAntes[i]) enviar(panel_, QAccessible::DescriptionChanged, i);
-  }
 }
 
 void watchAccessibilityEvents(std::function<void(QAccessibleEvent*)> watcher) { observador() = std::move(watcher); }

@@ -129,8 +129,7 @@ class ListAccess : public QObject {
  public:
   // The list's children are its entries and, last, the page-turn button.
   ListAccess(QWidget* panel, ListReader& reader, QWidget* pageButton);
-  // Sends a change for each entry that changed (one for the whole list when many did: a new
-  // game), and nothing when none did.
+  // Sends a change for each entry that changed or came, and nothing when none did.
   void update();
   ListReader& reader() const { return reader_; }
   QWidget* panel() const { return panel_; }

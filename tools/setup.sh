@@ -23,6 +23,10 @@ TEST_PACKAGES+=(hunspell-pt-br libhunspell-dev)
 TEST_PACKAGES+=(xscreensaver)
 # Test only: xrandr, for the two monitors of that test.
 TEST_PACKAGES+=(x11-xserver-utils)
+# Test only: the games played through the accessibility tree, as a screen reader reads them
+# (the AT-SPI bus, a private session bus to carry it, and the Python bindings of libatspi,
+# lighter than python3-pyatspi, which pulls the GTK accessibility bridge).
+TEST_PACKAGES+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ $mode == test ]] && packages+=("${TEST_PACKAGES[@]}")

@@ -49,6 +49,8 @@ acentos e a dica é riscada; se estiver errada, é apagada e você tenta de novo
 <tr><td><b>a</b> … <b>z</b></td><td>escolhe a palavra ou digita a letra</td></tr>
 <tr><td><b>Backspace</b></td><td>recomeça a palavra que está sendo digitada</td></tr>
 <tr><td><b>Esc</b></td><td>abandona a palavra</td></tr>
+<tr><td><b>Setas</b></td><td>percorrem o tabuleiro casa por casa, para quem joga com leitor de tela (nada muda na tela)</td></tr>
+<tr><td><b>Tab</b></td><td>passa do tabuleiro às opções de dificuldade</td></tr>
 <tr><td><b>+</b></td><td>vira a página das dicas (ou clique no canto do caderno)</td></tr>
 <tr><td><b>F2</b></td><td>novo jogo</td></tr>
 <tr><td><b>Ctrl+S</b> / <b>Ctrl+P</b></td><td>salvar / imprimir</td></tr>
@@ -57,6 +59,12 @@ acentos e a dica é riscada; se estiver errada, é apagada e você tenta de novo
 <tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
 <tr><td><b>F1</b></td><td>esta ajuda</td></tr>
 </table>
+<h3>Com leitor de tela</h3>
+<p>O tabuleiro é lido como uma tabela: cada casa diz a sua linha, a sua coluna e o que mostra
+(uma letra, <i>letra desconhecida</i>, <i>vazio</i> ou a palavra que começa ali). Ao escolher uma
+palavra, o leitor diz a letra dela, a direção, o número de letras, as letras já conhecidas e a
+dica; a cada letra digitada, o que já está preenchido. Palavras resolvidas, letras reveladas
+pelo Socorro e cada jogo novo também são anunciados.</p>
 <h3>Dificuldade e penalidades</h3>
 <p>As dicas podem ser fáceis, médias ou difíceis. Durante um jogo só é possível passar para
 dicas mais fáceis. O relógio corre desde o início do jogo e a ajuda custa tempo:</p>

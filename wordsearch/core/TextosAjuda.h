@@ -50,6 +50,12 @@ destacada na grade e riscada no caderno.</p>
 <tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
 <tr><td><b>F1</b></td><td>esta ajuda</td></tr>
 </table>
+<h3>Com leitor de tela</h3>
+<p>O tabuleiro é lido como uma tabela: a casa do cursor diz a sua linha (uma letra, como na
+folha impressa), a sua coluna (um número) e a sua letra, por exemplo <i>linha C, coluna 12:
+Ã</i>. O caderno é uma lista com as 30 palavras, e as encontradas dizem <i>encontrada</i>. O
+começo de uma marcação, cada palavra encontrada, uma marcação que não achou nada, a dica
+(a palavra, com a primeira e a última casa) e cada jogo novo são anunciados.</p>
 <h3>Dicas e penalidades</h3>
 <p>O relógio corre desde o início do jogo. Cada dica acende, uma a uma, as letras de uma
 palavra que falta e acrescenta 1, 2 ou 3 minutos ao seu tempo (fácil, médio, difícil).
