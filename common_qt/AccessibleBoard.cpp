@@ -1,6 +1,10 @@
 #include "common_qt/AccessibleBoard.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
@@ -126,7 +130,7 @@ class CelulaAcessivel final : public FilhoVirtual,
     QAccessible::State s = estadoBase();
     if (s.invalid) return s;
     s.focusable = true;
-    s.focused = acesso_->board()->hasFocus() && acesso_->foco() == BoardAccess::Foco::Celula &&
+    s.focused = acesso_->temTeclado() && acesso_->foco() == BoardAccess::Foco::Celula &&
                 acesso_->celulaFocada() == QPoint(coluna_, linha_);
     return s;
   }
@@ -178,7 +182,7 @@ class FalaAcessivel final : public FilhoVirtual {
     if (s.invalid) return s;
     const bool ativa = acesso_->foco() == BoardAccess::Foco::Fala && acesso_->falaFocada() == k_;
     s.focusable = true;
-    s.focused = ativa && acesso_->board()->hasFocus();
+    s.focused = ativa && acesso_->temTeclado();
     s.invisible = !ativa;
     return s;
   }
@@ -199,6 +203,11 @@ class TabuleiroAcessivel final : public QAccessibleWidget, public QAccessibleTab
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description && acesso_) return acesso_->reader().description();
     return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (acesso_) s.focused = acesso_->temTeclado();
+    return s;
   }
   int celulas() const { return acesso_ ? acesso_->reader().rows() * acesso_->reader().columns() : 0; }
   int childCount() const override { return celulas() + 2; }
@@ -413,7 +422,19 @@ BoardAccess::Alvo BoardAccess::alvoAtual() const {
   return a;
 }
 
-bool BoardAccess::podeFalar() const { return board_->hasFocus(); }
+bool BoardAccess::temTeclado() const {
+  if (board_->hasFocus()) return true;
+  // Shown larger, the board lives in a graphics scene whose view never takes the focus:
+  // with nothing else focused the keys go to the main window, which plays them on the board.
+  const QWidget* topo = board_->window();
+  const QGraphicsProxyWidget* proxy = topo->graphicsProxyWidget();
+  if (!proxy || !proxy->scene() || !topo->isActiveWindow()) return false;
+  const QWidget* f = QApplication::focusWidget();
+  if (!f) return true;
+  for (const QGraphicsView* v : proxy->scene()->views())
+    if (f == v || f == v->window()) return true;
+  return false;
+}
 
 void BoardAccess::update() {
   // What the table holds: a new size is a new table, new texts one change of its data.
@@ -441,7 +462,7 @@ void BoardAccess::update() {
   const Alvo novo = alvoAtual();
   const bool mudou = !(novo == desejado_);
   desejado_ = novo;
-  if (!podeFalar()) {
+  if (!temTeclado()) {
     // Read when the board gets the focus back, or as soon as the dialog that has it now
     // is gone, if the board never lost the focus in its own window.
     if (!pendentes_.isEmpty() && !retentativa_) {
@@ -457,7 +478,7 @@ void BoardAccess::update() {
 }
 
 bool BoardAccess::falarPendentes() {
-  if (pendentes_.isEmpty() || !podeFalar()) return false;
+  if (pendentes_.isEmpty() || !temTeclado()) return false;
   const QString texto = pendentes_.join(QStringLiteral(" "));
   pendentes_.clear();
   falar(texto, {});
@@ -503,7 +524,7 @@ void BoardAccess::enviarFoco(int filho) {
 void BoardAccess::aoReceberFoco() {
   // Something was read since the board got the focus (an announcement made on the way):
   // that is where the screen reader is.
-  if (!aguardandoFoco_ || !podeFalar()) return;
+  if (!aguardandoFoco_ || !temTeclado()) return;
   aguardandoFoco_ = false;
   desejado_ = alvoAtual();
   if (falarPendentes()) return;
@@ -516,8 +537,11 @@ void BoardAccess::aoReceberFoco() {
 
 bool BoardAccess::eventFilter(QObject* objeto, QEvent* evento) {
   // Qt announces the board itself when it gets the focus; what the keyboard is on follows
-  // right after.
-  if (objeto == board_ && evento->type() == QEvent::FocusIn) {
+  // right after. The window's activation counts too: a board shown larger never gets the
+  // focus itself.
+  const bool volta = evento->type() == QEvent::FocusIn ||
+                     (evento->type() == QEvent::ActivationChange && board_->isActiveWindow());
+  if (objeto == board_ && volta) {
     aguardandoFoco_ = true;
     QTimer::singleShot(0, this, [this] { aoReceberFoco(); });
   }

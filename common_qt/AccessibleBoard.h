@@ -76,6 +76,8 @@ class BoardAccess : public QObject {
   Foco foco() const { return foco_; }
   QPoint celulaFocada() const { return celula_; }  // (column, row)
   int falaFocada() const { return fala_; }
+  // The keys the player presses reach this board (what a screen reader's focus follows).
+  bool temTeclado() const;
   QString falaTexto(int k) const;
   QString falaDetalhe(int k) const;
 
@@ -87,7 +89,6 @@ class BoardAccess : public QObject {
     bool operator==(const Alvo&) const = default;
   };
   Alvo alvoAtual() const;
-  bool podeFalar() const;
   void apresentar(const Alvo& alvo);
   void falar(const QString& texto, const QString& detalhe);
   bool falarPendentes();  // false: nothing to say, or not now

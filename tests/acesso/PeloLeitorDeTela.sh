@@ -24,9 +24,11 @@ mkdir -p "$work/home" "$work/rt"
 chmod 700 "$work/rt"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/rt" XDG_CONFIG_HOME="$work/home/.config" \
   XDG_DATA_HOME="$work/home/.local/share" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# Rovavevu as after its first run, quiet: no appearance dialog, no sound, no music.
+# Rovavevu as after its first run, quiet: no appearance dialog, no sound, no music; and
+# shown at twice the size, where its board sits in a graphics scene (Tramalex plays at 1×).
 mkdir -p "$XDG_CONFIG_HOME/rovavevu"
 printf '13172735\r\n12\r\nSem Som\r\nSem Musica\r\n%s\r\nSem Sorteio\r\n' "$work" > "$XDG_CONFIG_HOME/rovavevu/Rovavevu.CFG"
+printf '2\r\n' > "$XDG_CONFIG_HOME/rovavevu/Tamanho.CFG"
 
 # The session bus starts the accessibility bus on demand, and both end with the script.
 dbus-run-session -- /usr/bin/python3 "$aqui/pelo_leitor.py" "$tramalex" "$rovavevu" "$(dirname "$rovavevu")/Palavras.Dat"

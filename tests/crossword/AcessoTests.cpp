@@ -258,6 +258,22 @@ TEST(RovavevuAcesso, ArrowsReadTheBoardWhileNoWordIsTyped) {
   EXPECT_EQ(j.janela->jogo().tabuleiro.picture1, antes);
 }
 
+// Shown larger the board is in a graphics scene and never has the focus itself: the keys
+// reach the window all the same, and what they do is still read.
+TEST(RovavevuAcesso, TheBoardIsStillReadWhenTheWindowIsShownLarger) {
+  Cruzada j;
+  j.janela->zoom().setFactor(2);
+  testing_support::darFoco(j.janela.get(), j.janela.get());
+  testing_support::GravadorAcessivel g;
+  j.tecla(Qt::Key_Right);
+  j.tecla(Qt::Key_B, "b");
+  ASSERT_EQ(g.focados().size(), 2);
+  EXPECT_EQ(g.focados()[0], j.celula(1, 1));
+  EXPECT_EQ(g.focados()[1], j.padrao(2));
+  EXPECT_TRUE(testing_support::focado(j.tabuleiro)->state().focused);
+  j.janela->zoom().setFactor(1);
+}
+
 TEST(RovavevuAcesso, HelpLetterAndNewGameAreTold) {
   Cruzada j;
   testing_support::GravadorAcessivel g;
