@@ -522,13 +522,14 @@ void BoardAccess::enviarFoco(int filho) {
 }
 
 void BoardAccess::aoReceberFoco() {
-  // Something was read since the board got the focus (an announcement made on the way):
-  // that is where the screen reader is.
+  // Nothing to do when something was read since the board got the keyboard back (an
+  // announcement made on the way): that is where the screen reader is.
   if (!aguardandoFoco_ || !temTeclado()) return;
   aguardandoFoco_ = false;
   desejado_ = alvoAtual();
   if (falarPendentes()) return;
-  if (desejado_.tipo != Foco::Tabuleiro) {
+  // Qt has just read the board itself, unless it is shown larger and never had the focus.
+  if (desejado_.tipo != Foco::Tabuleiro || !board_->hasFocus()) {
     apresentar(desejado_);
   } else {
     foco_ = Foco::Tabuleiro;
