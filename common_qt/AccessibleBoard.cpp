@@ -115,8 +115,10 @@ class CelulaAcessivel final : public FilhoVirtual,
   }
   QWindow* window() const override { return acesso_ ? janelaDe(acesso_->board()) : nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !isValid()) return {};
+    if (!isValid()) return {};
     const BoardReader& r = acesso_->reader();
+    if (t == QAccessible::Description) return r.cellDescription(linha_, coluna_);
+    if (t != QAccessible::Name) return {};
     return QString::fromUtf8(kNomeCelula).arg(r.rowName(linha_), r.columnName(coluna_), r.cellText(linha_, coluna_));
   }
   QRect rect() const override {

@@ -33,6 +33,12 @@ class BoardReader {
   virtual QString rowName(int row) const = 0;  // 0-based; as printed: "C", "3"
   virtual QString columnName(int column) const = 0;
   virtual QString cellText(int row, int column) const = 0;  // the letter, "vazio" ...
+  // Read after the cell (a crossword identifier's clue).
+  virtual QString cellDescription(int row, int column) const {
+    (void)row;
+    (void)column;
+    return {};
+  }
   virtual QRect cellRect(int row, int column) const = 0;    // in the board widget
   // The cell under the keyboard's cursor as (column, row), or (-1, -1) when none is shown.
   virtual QPoint cursor() const = 0;

@@ -144,6 +144,11 @@ QString AcessoRovavevu::cellText(int row, int column) const {
   return e.GradePreenchida[x][y] != 0 ? letra(x, y) : t(textos::kCelulaDesconhecida);
 }
 
+QString AcessoRovavevu::cellDescription(int row, int column) const {
+  const int n = identificadorEm(column + 1, row + 1);
+  return n ? dica(n) : QString();
+}
+
 QRect AcessoRovavevu::cellRect(int row, int column) const { return {16 * column, 16 * row, 16, 16}; }
 
 QPoint AcessoRovavevu::cursor() const {

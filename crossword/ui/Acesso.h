@@ -35,6 +35,7 @@ class AcessoRovavevu final : common::BoardReader, common::ListReader {
   QString rowName(int row) const override;
   QString columnName(int column) const override;
   QString cellText(int row, int column) const override;
+  QString cellDescription(int row, int column) const override;
   QRect cellRect(int row, int column) const override;
   QPoint cursor() const override;
   QString element() const override;

@@ -125,8 +125,10 @@ TEST(RovavevuAcesso, BoardIsATableOfEmptySquaresIdentifiersAndLettersToFind) {
         cx = kColunas + 1;
         break;
       }
-  // The identifier is pressed like its hot spot: the word is chosen.
+  // The identifier reads its clue after it, and is pressed like its hot spot: the word is chosen.
   QAccessibleInterface* id = j.tabela()->cellAt(iy - 1, ix - 1);
+  EXPECT_EQ(id->text(QAccessible::Description), j.dica(n));
+  EXPECT_EQ(j.tabela()->cellAt(y - 1, x - 1)->text(QAccessible::Description), "");
   ASSERT_EQ(id->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   id->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(e.PalavraAtual, n);
