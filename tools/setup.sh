@@ -23,6 +23,9 @@ TEST_PACKAGES+=(hunspell-pt-br libhunspell-dev)
 TEST_PACKAGES+=(xscreensaver)
 # Test only: xrandr, for the two monitors of that test.
 TEST_PACKAGES+=(x11-xserver-utils)
+# Test only: the packages measured against Debian's standard, lintian and hardening-check (which
+# Debian 12 ships in devscripts only).
+TEST_PACKAGES+=(lintian devscripts)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ $mode == test ]] && packages+=("${TEST_PACKAGES[@]}")
