@@ -1,11 +1,50 @@
 #include "common_qt/SingleInstance.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
+#include <vector>
 
 namespace common {
+
+namespace {
+
+// The program's windows in the order they were last active, the latest last: what was in
+// front when the program went to the background is what it brings back.
+class Ativacoes final : public QObject {
+ public:
+  Ativacoes() : QObject(qApp) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* janela) { ativada(janela); });
+  }
+  QWidget* ultimaVisivel() const {
+    for (auto it = ordem_.rbegin(); it != ordem_.rend(); ++it)
+      if (*it && (*it)->isVisible() && !(*it)->isMinimized()) return *it;
+    return nullptr;
+  }
+
+ private:
+  void ativada(QWindow* janela) {
+    if (!janela) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != janela || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+      std::erase_if(ordem_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+      ordem_.emplace_back(w);
+    }
+  }
+  std::vector<QPointer<QWidget>> ordem_;
+};
+
+Ativacoes* ativacoes() {
+  static QPointer<Ativacoes> a;
+  if (!a && qApp) a = new Ativacoes;
+  return a;
+}
+
+}  // namespace
 
 SingleInstance::SingleInstance(const QString& program) {
   const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -25,6 +64,7 @@ SingleInstance::SingleInstance(const QString& program) {
     }
     return;
   }
+  ativacoes();
   QLocalServer::removeServer(nome);  // a socket file left by a crash
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   server_.listen(nome);
@@ -43,7 +83,13 @@ void bringToFront(QWidget* window) {
   if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
-  window->activateWindow();
+  // The main window is raised, never activated over an open dialog: several dialogs close
+  // (and drop what the player chose) when another window of the program becomes active.
+  QWidget* frente = QApplication::activeModalWidget();
+  if (!frente) frente = ativacoes() ? ativacoes()->ultimaVisivel() : nullptr;
+  if (!frente || !frente->isVisible()) frente = window;
+  if (frente != window) frente->raise();
+  frente->activateWindow();
 }
 
 }  // namespace common
