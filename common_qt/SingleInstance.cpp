@@ -22,7 +22,7 @@ class Ativacoes final : public QObject {
   }
   QWidget* ultimaVisivel() const {
     for (auto it = ordem_.rbegin(); it != ordem_.rend(); ++it)
-      if (*it && (*it)->isVisible() && !(*it)->isMinimized()) return *it;
+      if (*it && (*it)->isVisible()) return *it;
     return nullptr;
   }
 
@@ -80,7 +80,10 @@ SingleInstance::SingleInstance(const QString& program) {
 
 void bringToFront(QWidget* window) {
   if (!window) return;
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  auto restaurar = [](QWidget* w) {
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  };
+  restaurar(window);
   window->show();
   window->raise();
   // The main window is raised, never activated over an open dialog: several dialogs close
@@ -88,7 +91,10 @@ void bringToFront(QWidget* window) {
   QWidget* frente = QApplication::activeModalWidget();
   if (!frente) frente = ativacoes() ? ativacoes()->ultimaVisivel() : nullptr;
   if (!frente || !frente->isVisible()) frente = window;
-  if (frente != window) frente->raise();
+  if (frente != window) {
+    restaurar(frente);  // minimised together with the main window
+    frente->raise();
+  }
   frente->activateWindow();
 }
 

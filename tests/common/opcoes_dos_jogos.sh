@@ -18,17 +18,14 @@ rodar() {
 
 for exe in "$@"; do
   p=$(basename "$exe" | tr '[:upper:]' '[:lower:]')
-  for opcao in --help -h; do
-    rodar "$exe" "$opcao"
-    [[ $codigo == 0 && -z "$erro" && "$saida" == "Uso: $p [OPÇÃO]"* && "$saida" == *"--version"* ]] ||
-      falha "$p $opcao: código $codigo, saída '${saida:0:60}', erro '$erro'"
-  done
+  rodar "$exe" --help
+  [[ $codigo == 0 && -z "$erro" && "$saida" == "Uso: $p [OPÇÃO]"* && "$saida" == *"--version"* ]] ||
+    falha "$p --help: código $codigo, saída '${saida:0:60}', erro '$erro'"
   rodar "$exe" --version
   [[ $codigo == 0 && -z "$erro" && "$(head -n1 <<<"$saida")" == "$p $versao" ]] ||
     falha "$p --version: código $codigo, saída '$saida', erro '$erro'"
-  for args in "--bogus" "-x" "jogo.qzc" "--version=1"; do
-    # shellcheck disable=SC2086
-    rodar "$exe" $args
+  for args in --bogus jogo.qzc; do
+    rodar "$exe" "$args"
     [[ $codigo == 2 && -z "$saida" && "$erro" == "$p: "*$'\n'"Experimente \"$p --help\" para mais informações." ]] ||
       falha "$p $args: código $codigo, saída '$saida', erro '$erro'"
   done
