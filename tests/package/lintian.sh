@@ -13,17 +13,14 @@ trap 'rm -rf "$tmp"' EXIT
 falhas=0
 falha() { echo "FALHA: $*" >&2; falhas=$((falhas + 1)); }
 
-# lintian takes seconds per package: the three side by side.
-pids=()
+# One lintian for the three packages (it spends seconds loading its checks, once), running
+# while the programs are extracted and checked below.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$debs"/*.deb >"$tmp/lintian" 2>&1 &
+lintian_pid=$!
 for p in rovavevu tramalex brelmo; do
   deb=$(ls "$debs/${p}_"*.deb 2>/dev/null | head -n1)
   [[ -n "$deb" ]] || { falha "pacote $p ausente em $debs"; continue; }
-  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$tmp/$p.lintian" 2>&1 &
-  pids+=("$!:$p")
   dpkg-deb -x "$deb" "$tmp/$p"
-done
-for par in "${pids[@]}"; do
-  wait "${par%%:*}" || falha "lintian em ${par#*:}: $(grep -v 'root privileges' "$tmp/${par#*:}.lintian")"
 done
 
 # Hardened as Debian builds: stack protector, fortified functions, read-only relocations bound
@@ -50,6 +47,8 @@ for p in rovavevu tramalex brelmo; do
   done
 done
 [[ "$(dpkg-deb -f "$debs"/rovavevu_*.deb Depends)" == *libfluidsynth* ]] || falha "rovavevu sem o sintetizador de música"
+
+wait "$lintian_pid" || falha "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
 
 ((falhas == 0)) && echo "lintian, hardening-check e dependências: os três pacotes passam"
 exit $((falhas > 0))
