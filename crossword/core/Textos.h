@@ -87,6 +87,12 @@ inline constexpr char kTituloImpressora[] = "Impressora";
 inline constexpr char kTituloImpressao[] = "QZ - Palavras-Rovavevu 4.0";
 inline constexpr char kSolucao[] = "Solução";
 inline constexpr char kDicas[] = "Dicas";
+// The heading of the answer key's word list, where the clues stand on the sheet.
+inline constexpr char kRespostas[] = "Respostas";
+// The level row of "Folhas para a turma...".
+inline constexpr char kNivelDicas[] = "Nível das dicas:";
+// The name the PDF file dialogs offer.
+inline constexpr char kNomePdf[] = "Palavras-Rovavevu.pdf";
 
 // The appearance dialog.
 inline constexpr char kTituloAparencia[] = "Configurar Palavras-Rovavevu 4.0";

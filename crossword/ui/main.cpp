@@ -2,11 +2,15 @@
 #include <QScreen>
 
 #include "common/Folders.h"
+#include "common/WorksheetArgs.h"
+#include "crossword/control/FolhasPdf.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/SingleInstance.h"
 #include "crossword/ui/Rovavevu.h"
 
 int main(int argc, char** argv) {
+  // Worksheets from the command line need no display and open no window.
+  if (common::wantsWorksheets({argv + 1, argv + argc}, false)) return rovavevu::linhaDeComandoPdf(argc, argv);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);

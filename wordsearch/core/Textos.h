@@ -1,6 +1,8 @@
 #pragma once
 // Every text Tramalex shows, in one place (UTF-8). A carriage return is the line break
 // inside a message; two make an empty line.
+#include <string>
+
 namespace cacapalavras::textos {
 
 inline constexpr const char* kTituloPrograma = "Quiro Zembalotte - Caça-Palavras 2.0";
@@ -122,5 +124,12 @@ inline constexpr const char* kTituloImpressoDificil = "QZ - Caça-Palavras 2.0 (
 inline constexpr const char* kCabecalhoPalavras = "Palavras";
 inline constexpr const char* kCabecalhoSolucao = "Solução";
 inline constexpr const char* kTituloImpressora = "Impressora";
+// The list row of "Folhas para a turma...".
+inline constexpr const char* kListasFolhas = "&Listas:";
+// The name the PDF file dialogs offer.
+inline constexpr const char* kNomePdf = "Caca-Palavras.pdf";
+inline std::string listaInexistente(const std::string& nome) {
+  return "A lista de palavras '" + nome + "' não existe.";
+}
 
 }  // namespace cacapalavras::textos

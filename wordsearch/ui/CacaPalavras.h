@@ -56,6 +56,9 @@ class CacaPalavras : public QMainWindow {
   QAction* menuSalvar;
   QAction* menuSalvarComo;
   QAction* menuImprimir;
+  QAction* menuImprimirComOpcoes;
+  QAction* menuExportarPdf;
+  QAction* menuFolhasTurma;
   std::array<QAction*, 4> menuRecente{};
   QAction* menuExcluirAtalhos;
   QAction* separador1;
@@ -75,6 +78,8 @@ class CacaPalavras : public QMainWindow {
   QAction* menuContrato;
 
   void novo();
+  void imprimirComOpcoes();
+  void folhasParaTurma();
   void menuEditarConfigurarBotoes_Click();
   void menuEditarConfigurarRelevo_Click();
   void menuEditarConfigurarPersonalizado_Click();

@@ -2,6 +2,8 @@
 #include <QScreen>
 
 #include "common/Folders.h"
+#include "common/WorksheetArgs.h"
+#include "wordsearch/control/FolhasPdf.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/SingleInstance.h"
@@ -11,6 +13,8 @@
 #include "wordsearch/ui/CacaPalavras.h"
 
 int main(int argc, char** argv) {
+  // Worksheets from the command line need no display and open no window.
+  if (common::wantsWorksheets({argv + 1, argv + argc}, true)) return cacapalavras::linhaDeComandoPdf(argc, argv);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);

@@ -1,0 +1,37 @@
+#include "common_qt/WorksheetCommand.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+#include "common/Random.h"
+
+namespace common {
+
+namespace {
+// A carriage return is the line break of the games' messages.
+std::string linhas(std::string texto) {
+  for (char& c : texto)
+    if (c == '\r') c = '\n';
+  return texto;
+}
+}  // namespace
+
+int runWorksheetCommand(int& argc, char** argv, const char* program, bool wordSearch, const MakeWorksheets& make) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto lidos = parseWorksheetArgs(args, wordSearch);
+  if (!lidos.args) {
+    std::cerr << program << ": " << lidos.error << "\nExperimente '" << program << " --help' para mais informações.\n";
+    return 2;
+  }
+  // Text and pages need fonts, never a screen: a terminal, a cron job or a server will do.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const std::uint64_t semente = lidos.args->seed ? *lidos.args->seed : freshSeed();
+  if (const auto falha = make(*lidos.args, semente)) {
+    std::cerr << program << ": " << linhas(*falha) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace common
