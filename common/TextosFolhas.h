@@ -35,6 +35,9 @@ inline std::string gabaritoDaFolha(int n) { return "Gabarito da folha " + std::t
 // Why no document was made.
 inline constexpr char kSemVariedade[] =
     "Não foi possível criar tantas folhas diferentes com estas palavras. Peça menos folhas ou use mais palavras.";
+inline constexpr char kSemTabuleiro[] =
+    "Não foi possível montar um tabuleiro com estas palavras: elas não se encaixam. Use outras palavras ou mais "
+    "palavras.";
 inline constexpr char kFalhaPdf[] = "Não foi possível montar o documento PDF.";
 // The document could not be written: the file, a blank line, what failed and why.
 inline std::string falhaGravarPdf(const std::string& caminho, const WriteResult& r) {

@@ -43,6 +43,14 @@ class BoardVariety {
 // alone will do, and generations that may repeat an earlier board before the run gives up.
 inline constexpr int kTriesForNewWords = 200;
 inline constexpr int kTriesPerBoard = 2000;
+// Seconds of the seeded run's stepped clock (a millisecond a reading) that one board may
+// take, restarts included, before the words count as unable to make a board. The game
+// itself restarts until the player cancels; a command line has nobody to cancel. A sound
+// pool needs a second or two of that clock.
+inline constexpr float kSecondsPerBoard = 300;
+// The stepped clock of a seeded run: its start (fixed by the seed) and its step.
+inline float steppedClockStart(std::uint64_t seed) { return 1000.0f + static_cast<float>(seed % 1000); }
+inline constexpr float kSteppedClockStep = 1.0f / 1024;
 
 // What became of a PDF of worksheets.
 struct WorksheetsResult {

@@ -25,6 +25,11 @@ int runWorksheetCommand(int& argc, char** argv, const char* program, bool wordSe
   }
   // Text and pages need fonts, never a screen: a terminal, a cron job or a server will do.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's notes for developers (a session with no runtime folder, say) are no news to the
+  // user of a command; only its errors are.
+  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << texto.toStdString() << "\n";
+  });
   QGuiApplication app(argc, argv);
   const std::uint64_t semente = lidos.args->seed ? *lidos.args->seed : freshSeed();
   if (const auto falha = make(*lidos.args, semente)) {

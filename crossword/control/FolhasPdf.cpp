@@ -37,6 +37,7 @@ ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const Opcoe
     case FimFolhas::Canceladas: return {Situacao::Cancelled, {}};
     case FimFolhas::Danificado: return ResultadoPdf::failed(impossivel + textos::kBancoDanificado);
     case FimFolhas::SemVariedade: return ResultadoPdf::failed(common::textos::kSemVariedade);
+    case FimFolhas::SemCruzada: return ResultadoPdf::failed(common::textos::kSemTabuleiro);
     case FimFolhas::Concluidas: break;
   }
   std::vector<const Estado*> paginas;

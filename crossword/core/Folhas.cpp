@@ -14,13 +14,18 @@ struct SemCriando : ICriando {
   void exibirQuadro(int) override {}
 };
 
-// The generator lets events run at every tick: that is where a long board hears Cancel.
+// The generator lets events run at every tick: that is where a long board hears Cancel, and
+// where a board that takes too long is given up.
 struct Cancelamento : common::IEventPump {
   Estado* estado = nullptr;
   int feitas = 0;
   const ProgressoFolhas* progresso = nullptr;
+  common::IClock* relogio = nullptr;
+  float limite = 0;
+  bool esgotado = false;
   void processEvents() override {
-    if (*progresso && (*progresso)(feitas)) estado->CancelarCriacao = kTrue;
+    esgotado = relogio->now() > limite;
+    if (esgotado || (*progresso && (*progresso)(feitas))) estado->CancelarCriacao = kTrue;
   }
 };
 
@@ -45,10 +50,11 @@ FimFolhas gerarFolhas(const FonteGeracao& fonte, const PedidoFolhas& pedido, std
   common::SeededRandom random(pedido.semente);
   // The generator reads the clock for its time limits and for the first word's direction: a
   // clock that a seed fixes, advancing a millisecond per reading, keeps a run reproducible.
-  common::SteppedClock relogio(1000.0f + static_cast<float>(pedido.semente % 1000), 1.0f / 1024);
+  common::SteppedClock relogio(common::steppedClockStart(pedido.semente), common::kSteppedClockStep);
   SemCriando criando;
   Cancelamento cancelamento;
   cancelamento.progresso = &progresso;
+  cancelamento.relogio = &relogio;
   common::BoardVariety variedade(common::combinations(fonte.size(), kPalavras), common::kTriesForNewWords);
   EstatisticaGeracao estatistica;
 
@@ -58,12 +64,14 @@ FimFolhas gerarFolhas(const FonteGeracao& fonte, const PedidoFolhas& pedido, std
     Estado e;
     e.Dificuldade = static_cast<std::uint8_t>(pedido.nivel);
     cancelamento.estado = &e;
+    cancelamento.limite = relogio.now() + common::kSecondsPerBoard;
     int repetidas = 0;
     for (;;) {
       ServicosGeracao servicos{random, relogio, criando, cancelamento};
       servicos.limiteSorteiosEmVao = limiteSorteiosEmVao(fonte.size());
       const auto resultado = tentarCruzada(e, fonte, servicos, &estatistica);
-      if (resultado == ResultadoTentativa::Cancelada) return FimFolhas::Canceladas;
+      if (resultado == ResultadoTentativa::Cancelada)
+        return cancelamento.esgotado ? FimFolhas::SemCruzada : FimFolhas::Canceladas;
       if (resultado == ResultadoTentativa::Danificado) return FimFolhas::Danificado;
       if (resultado == ResultadoTentativa::Reiniciar) continue;
       ReorganizarIdentificadores(e);

@@ -18,7 +18,8 @@ struct PedidoFolhas {
   std::uint64_t semente = 0;
 };
 
-enum class FimFolhas { Concluidas, Canceladas, Danificado, SemVariedade };
+// SemCruzada: the words kept failing to interlock into one board.
+enum class FimFolhas { Concluidas, Canceladas, Danificado, SemVariedade, SemCruzada };
 
 // Called with the number of boards already made, after each board and while one is being
 // made; true stops the run.

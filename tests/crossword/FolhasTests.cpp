@@ -99,6 +99,11 @@ TEST(FolhasCruzada, ProgressCountsTheBoardsAndCancelStops) {
   // Garbage where words should be: the run ends instead of restarting for ever.
   std::vector<RegistroPalavra> lixo(30, novoRegistro("\x01\x02", "", "", ""));
   EXPECT_EQ(gerarFolhas(FonteGeracao(lixo), {1, 2, 1}, t), FimFolhas::Danificado);
+  // Words that place some but never all 26: the game would restart until the player
+  // cancels; a run with nobody to cancel it gives up.
+  std::vector<std::string> quase;
+  for (int i = 0; i < 40; ++i) quase.push_back(std::string("QW") + char('A' + i % 26) + char('A' + i / 26));
+  EXPECT_EQ(gerarFolhas(FonteGeracao(conjunto(quase)), {1, 2, 1}, t), FimFolhas::SemCruzada);
 }
 
 TEST(FolhasCruzada, AnswerKeyFillsTheGridAndListsTheWords) {
@@ -189,20 +194,17 @@ TEST(FolhasCruzadaPdf, EveryClueOnItsSheetAndEveryKeyMatchesItsBoard) {
     // The key: each letter read back in the cell the board has it in.
     const auto palavrasChave = palavrasPdf(pdf, i + 3);
     std::string lidas(static_cast<std::size_t>(kColunas * kLinhas), '.');
-    int identificadas = 0;
     for (const auto& w : palavrasChave) {
       const double cx = (w.x0 + w.x1) / 2, cy = (w.y0 + w.y1) / 2;
-      if (cx >= 352 || cy >= 400 || w.texto.size() > 2) continue;
+      if (cx >= 352 || cy >= 400) continue;
       const std::string cp = common::utf8ToCp1252(w.texto);
-      if (cp.size() != 1 || static_cast<unsigned char>(cp[0]) < 65 || !(cp[0] < 'a' || cp[0] > 'z')) {
-        ++identificadas;  // a word's identifier in its marker cell
-        continue;
-      }
+      // Identifiers stand in marker cells (where two may share a cell and overlap).
+      if (std::all_of(cp.begin(), cp.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+      ASSERT_EQ(cp.size(), 1u) << w.texto;
       const int x = static_cast<int>(cx / 16) + 1, y = static_cast<int>(cy / 16) + 1;
       lidas[static_cast<std::size_t>((x - 1) * kLinhas + (y - 1))] = cp[0];
     }
     EXPECT_EQ(lidas, letras(e)) << "key of sheet " << i;
-    EXPECT_EQ(identificadas, kPalavras);
     const std::string chave = semEspacosDuplos(textoPdf(pdf, i + 3));
     EXPECT_NE(chave.find("Gabarito da folha " + std::to_string(i)), std::string::npos);
     for (int n = 1; n <= kPalavras; ++n)

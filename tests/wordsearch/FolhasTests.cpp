@@ -84,6 +84,11 @@ TEST(FolhasCacaPalavras, ThirtyWordsDifferByTheirPlacesAndTooFewAreRefused) {
 
   std::vector<Estado> nada;
   EXPECT_EQ(gerarFolhas(palavrasDeTeste(29), {1, 2, false, 1}, nada), FimFolhas::PoucasPalavras);
+  // Words longer than a normal board: the game would try until the player cancels; a run
+  // with nobody to cancel it gives up.
+  Palavras longas;
+  for (int i = 0; i < 30; ++i) longas.push_back(std::string(20, 'A') + char('A' + i));
+  EXPECT_EQ(gerarFolhas(longas, {1, 1, false, 1}, nada), FimFolhas::SemTabuleiro);
   int chamadas = 0;
   EXPECT_EQ(gerarFolhas(palavrasDeTeste(40), {3, 2, false, 1}, nada, [&](int f) { return ++chamadas, f == 1; }),
             FimFolhas::Canceladas);

@@ -40,6 +40,7 @@ ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const Opcoe
     case FimFolhas::Canceladas: return {Situacao::Cancelled, {}};
     case FimFolhas::PoucasPalavras: return ResultadoPdf::failed(textos::kPoucasPalavras);
     case FimFolhas::SemVariedade: return ResultadoPdf::failed(common::textos::kSemVariedade);
+    case FimFolhas::SemTabuleiro: return ResultadoPdf::failed(common::textos::kSemTabuleiro);
     case FimFolhas::Concluidas: break;
   }
   std::vector<const Estado*> paginas;

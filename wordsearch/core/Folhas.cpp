@@ -32,20 +32,26 @@ FimFolhas gerarFolhas(const Palavras& pool, const PedidoFolhas& pedido, std::vec
   // The generator reads the clock for its progress checks, its first lines and whether a
   // word must cross another: a clock that a seed fixes, advancing a millisecond per
   // reading, keeps a run reproducible.
-  common::SteppedClock relogio(1000.0f + static_cast<float>(pedido.semente % 1000), 1.0f / 1024);
+  common::SteppedClock relogio(common::steppedClockStart(pedido.semente), common::kSteppedClockStep);
   common::BoardVariety variedade(common::combinations(pool.size(), kPalavras), common::kTriesForNewWords);
 
   tabuleiros.clear();
   if (pool.size() < static_cast<std::size_t>(kPalavras)) return FimFolhas::PoucasPalavras;
   while (static_cast<int>(tabuleiros.size()) < pedido.quantidade) {
     const int feitas = static_cast<int>(tabuleiros.size());
-    const Progresso cancelar = [&](int) { return progresso && progresso(feitas); };
+    // A board that takes too long is given up: the words cannot make one.
+    const float limite = relogio.now() + common::kSecondsPerBoard;
+    bool esgotado = false;
+    const Progresso cancelar = [&](int) {
+      esgotado = relogio.now() > limite;
+      return esgotado || (progresso && progresso(feitas));
+    };
     for (int repetidas = 0;; ++repetidas) {
       if (repetidas == common::kTriesPerBoard) return FimFolhas::SemVariedade;
       Estado e;
       const ParametrosGeracao p{pedido.expandido, pedido.nivel, 0, relogio.now()};
       if (gerarCacaPalavras(e, pool, p, random, relogio, cancelar) == ResultadoGeracao::Cancelada)
-        return FimFolhas::Canceladas;
+        return esgotado ? FimFolhas::SemTabuleiro : FimFolhas::Canceladas;
       if (!variedade.accept(assinaturaPalavras(e), assinaturaDisposicao(e))) continue;
       e.JogoAtivo = kTrue;
       tabuleiros.push_back(std::move(e));

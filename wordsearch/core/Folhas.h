@@ -19,7 +19,8 @@ struct PedidoFolhas {
   std::uint64_t semente = 0;
 };
 
-enum class FimFolhas { Concluidas, Canceladas, SemVariedade, PoucasPalavras };
+// SemTabuleiro: the words kept failing to fit into one board.
+enum class FimFolhas { Concluidas, Canceladas, SemVariedade, PoucasPalavras, SemTabuleiro };
 
 // Called with the number of boards already made, after each board and while one is being
 // made; true stops the run.
