@@ -11,7 +11,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QToolBar>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "common/Random.h"
@@ -41,26 +44,35 @@ void printWithPreview(QWidget* parent, IDialogs& dialogs, const std::function<bo
   printer.setDocName(QApplication::applicationDisplayName());
   bool falhou = false;
   std::unique_ptr<QPrintPreviewDialog> dlg(newPrintPreview(printer, parent, draw, &falhou));
+  // Tall enough to read the page (most of the screen, in the page's proportions) and wide
+  // enough for the whole tool bar, whose last button prints.
+  if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const int altura = tela->availableGeometry().height() * 9 / 10;
+    int largura = altura * 3 / 4;
+    if (const auto* barra = dlg->findChild<QToolBar*>()) largura = std::max(largura, barra->sizeHint().width() + 24);
+    dlg->resize(std::min(largura, tela->availableGeometry().width()), altura);
+  }
   QObject::connect(dlg.get(), &QPrintPreviewDialog::accepted, dlg.get(), [&] {
     if (falhou) dialogs.message(failureText, failureTitle, Icon::Error);
   });
   dlg->exec();
 }
 
-SheetsProgress::SheetsProgress(QWidget* parent, int total)
-    : dialog_(std::make_unique<QProgressDialog>(QString::fromUtf8(textos::kCriandoFolhas),
-                                                QString::fromUtf8(textos::kCancelarBotao), 0, total, parent)) {
-  dialog_->setWindowTitle(QString::fromUtf8(textos::kTituloFolhasTurma));
-  dialog_->setWindowModality(Qt::WindowModal);
-  dialog_->setMinimumDuration(300);
-  dialog_->setAutoClose(false);
-  dialog_->setAutoReset(false);
-  dialog_->setValue(0);
-}
+SheetsProgress::SheetsProgress(QWidget* parent, int total) : parent_(parent), total_(total) {}
 
 SheetsProgress::~SheetsProgress() = default;
 
 bool SheetsProgress::operator()(int done) {
+  if (!dialog_) {
+    dialog_ = std::make_unique<QProgressDialog>(QString::fromUtf8(textos::kCriandoFolhas),
+                                                QString::fromUtf8(textos::kCancelarBotao), 0, total_, parent_);
+    dialog_->setWindowTitle(QString::fromUtf8(textos::kTituloFolhasTurma));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(300);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setValue(0);
+  }
   if (dialog_->value() != done) dialog_->setValue(done);
   QCoreApplication::processEvents();
   return dialog_->wasCanceled();

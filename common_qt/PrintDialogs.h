@@ -32,8 +32,9 @@ void printWithPreview(QWidget* parent, IDialogs& dialogs, const std::function<bo
 QPrintPreviewDialog* newPrintPreview(QPrinter& printer, QWidget* parent, const std::function<bool(IPrinter&)>& draw,
                                      bool* failed);
 
-// The progress of a stack of sheets: a bar of `total` steps with Cancel, shown once the run
-// has taken a moment. Called with the sheets done; true once the user pressed Cancel.
+// The progress of a stack of sheets: a bar of `total` steps with Cancel, made at the first
+// call (the run starts after the file dialog) and shown once the run has taken a moment.
+// Called with the sheets done; true once the user pressed Cancel.
 class SheetsProgress {
  public:
   SheetsProgress(QWidget* parent, int total);
@@ -42,6 +43,8 @@ class SheetsProgress {
   QProgressDialog* dialog() const { return dialog_.get(); }
 
  private:
+  QPointer<QWidget> parent_;
+  int total_;
   std::unique_ptr<QProgressDialog> dialog_;
 };
 

@@ -102,6 +102,9 @@ TEST(FolhasJanela, SheetsForAClassFromTheMenuWithTheLevelAndKeysChosen) {
 TEST(FolhasJanela, TheProgressCancels) {
   QWidget pai;
   common::SheetsProgress progresso(&pai, 10);
+  // Nothing before the run starts: the file dialog comes first.
+  EXPECT_EQ(progresso.dialog(), nullptr);
+  EXPECT_FALSE(progresso(0));
   EXPECT_EQ(progresso.dialog()->maximum(), 10);
   EXPECT_FALSE(progresso(1));
   EXPECT_EQ(progresso.dialog()->value(), 1);

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "support/Modal.h"
@@ -52,8 +53,9 @@ TEST(FolhasJanelaTramalex, SheetsForAClassFromTheListsTicked) {
                                 EXPECT_EQ(d->listas(), (std::vector<std::string>{"Outra", "Teste"}));
                                 EXPECT_TRUE(d->Nivel[1]->isChecked());  // the level of the last board
                                 // None ticked: nothing to make sheets from.
-                                d->Listas->item(0)->setCheckState(Qt::Unchecked);
-                                d->Listas->item(1)->setCheckState(Qt::Unchecked);
+                                for (QPushButton* b : d->findChildren<QPushButton*>())
+                                  if (b->text() == "Desmarcar t&odas") b->click();
+                                EXPECT_TRUE(d->listas().empty());
                                 EXPECT_FALSE(d->Criar->isEnabled());
                                 d->Listas->item(1)->setCheckState(Qt::Checked);
                                 EXPECT_TRUE(d->Criar->isEnabled());

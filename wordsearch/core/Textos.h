@@ -126,6 +126,8 @@ inline constexpr const char* kCabecalhoSolucao = "Solução";
 inline constexpr const char* kTituloImpressora = "Impressora";
 // The list row of "Folhas para a turma...".
 inline constexpr const char* kListasFolhas = "&Listas:";
+inline constexpr const char* kMarcarTodas = "Marcar &todas";
+inline constexpr const char* kDesmarcarTodas = "Desmarcar t&odas";
 // The name the PDF file dialogs offer.
 inline constexpr const char* kNomePdf = "Caca-Palavras.pdf";
 inline std::string listaInexistente(const std::string& nome) {

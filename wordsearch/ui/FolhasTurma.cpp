@@ -2,8 +2,12 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <utility>
 
 #include "wordsearch/core/Textos.h"
 
@@ -18,7 +22,22 @@ FolhasTurma::FolhasTurma(QWidget* parent, const std::vector<std::string>& nomes,
     item->setCheckState(Qt::Checked);
   }
   Listas->setMinimumHeight(160);
-  form()->insertRow(1, QString::fromUtf8(textos::kListasFolhas), Listas);
+  // With dozens of lists, one list alone is two clicks away.
+  auto* coluna = new QVBoxLayout;
+  coluna->addWidget(Listas);
+  auto* botoes = new QHBoxLayout;
+  for (const auto& [texto, estado] : {std::pair{textos::kMarcarTodas, Qt::Checked}, std::pair{textos::kDesmarcarTodas, Qt::Unchecked}}) {
+    auto* b = new QPushButton(QString::fromUtf8(texto), this);
+    connect(b, &QPushButton::clicked, this, [this, estado = estado] {
+      for (int i = 0; i < Listas->count(); ++i) Listas->item(i)->setCheckState(estado);
+    });
+    botoes->addWidget(b);
+  }
+  botoes->addStretch();
+  coluna->addLayout(botoes);
+  auto* rotulo = new QLabel(QString::fromUtf8(textos::kListasFolhas), this);
+  rotulo->setBuddy(Listas);
+  form()->insertRow(1, rotulo, coluna);
   Expandir = new QCheckBox(QString::fromUtf8(textos::kExpandir), this);
   Expandir->setToolTip(QString::fromUtf8(textos::kTooltipExpandir));
   Expandir->setChecked(expandido);
