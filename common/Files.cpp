@@ -58,6 +58,9 @@ namespace {
 
 int g_simulatedError = 0;
 
+const DurabilityCalls kRealCalls{::fsync, ::renameat, ::linkat};
+const DurabilityCalls* g_calls = &kRealCalls;
+
 WriteFailure classify(int error) {
   switch (error) {
     case 0: return WriteFailure::None;
@@ -213,7 +216,7 @@ int nameUnnamed(int fd, int dirfd, const std::string& name, bool exists, std::st
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
   final = false;
   if (!exists) {
-    if (::linkat(AT_FDCWD, proc.c_str(), dirfd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (g_calls->linkat(AT_FDCWD, proc.c_str(), dirfd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       final = true;
       return 0;
     }
@@ -222,7 +225,7 @@ int nameUnnamed(int fd, int dirfd, const std::string& name, bool exists, std::st
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = tempName();
-    if (::linkat(AT_FDCWD, proc.c_str(), dirfd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (g_calls->linkat(AT_FDCWD, proc.c_str(), dirfd, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       named = candidate;
       return 0;
     }
@@ -235,11 +238,26 @@ int nameUnnamed(int fd, int dirfd, const std::string& name, bool exists, std::st
 
 void simulateWriteFailure(int error) { g_simulatedError = error; }
 
-WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
+void setDurabilityCalls(const DurabilityCalls* calls) { g_calls = calls ? calls : &kRealCalls; }
+
+WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data, WriteTarget kind) {
   if (g_simulatedError != 0) return failed(g_simulatedError);
   int error = 0;
-  const auto resolved = resolveLinks(path, error);
-  if (!resolved) return failed(error);
+  std::optional<std::filesystem::path> resolved = path;
+  if (kind == WriteTarget::FollowLinks) {
+    resolved = resolveLinks(path, error);
+    if (!resolved) return failed(error);
+  } else {
+    // Whatever stands at the name must be our own regular file; the rename below replaces
+    // the name itself and never follows a link put there after this look.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return failed(WriteFailure::NotAFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+      if (st.st_uid != ::geteuid()) return failed(WriteFailure::ReadOnlyFile, EPERM);
+    } else if (errno != ENOENT) {
+      return failed(errno);
+    }
+  }
   const std::filesystem::path& target = *resolved;
   if (!target.has_filename()) return failed(WriteFailure::NotAFile, EISDIR);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -275,15 +293,17 @@ WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_vi
     if (!writeAll(tmp.fd, data, error)) return fail(error);
     // The umask has no say over the mode of a file being replaced.
     if (exists && ::fchmod(tmp.fd, mode) != 0) return fail(errno);
-    if (::fsync(tmp.fd) != 0) return fail(errno);
+    // The data reach the disk before the name does: a power cut leaves the old file or the
+    // new one, never an empty one.
+    if (g_calls->fsync(tmp.fd) != 0) return fail(errno);
     bool final = false;
     if (named.empty()) {
       error = nameUnnamed(tmp.fd, dir.fd, name, exists, named, final);
       if (error == ENOENT && unnamed) continue;
       if (error != 0) return failed(error);
     }
-    if (!final && ::renameat(dir.fd, named.c_str(), dir.fd, name.c_str()) != 0) return fail(errno);
-    ::fsync(dir.fd);
+    if (!final && g_calls->renameat(dir.fd, named.c_str(), dir.fd, name.c_str()) != 0) return fail(errno);
+    g_calls->fsync(dir.fd);
     removeStaleTemporaries(dir.fd, name);
     return {};
   }
@@ -292,8 +312,8 @@ WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_vi
 
 WriteResult writeFailureFromErrno(int error) { return failed(error); }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
-  return static_cast<bool>(tryWriteFileAtomic(path, data));
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, WriteTarget target) {
+  return static_cast<bool>(tryWriteFileAtomic(path, data, target));
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -31,21 +31,42 @@ struct WriteResult {
   explicit operator bool() const { return failure == WriteFailure::None; }
 };
 
+// What the writer may replace at the target's name.
+enum class WriteTarget {
+  // A symbolic link is followed: the file it points to is replaced, in its own folder (a
+  // game saved through a link the user made).
+  FollowLinks,
+  // Only a regular file of our own is replaced; a link (even a dangling one), a folder, a
+  // FIFO or another user's file is refused. For the files the programs write on their own
+  // in the user's folders, where nobody asked to write anywhere else.
+  OwnRegularFile,
+};
+
 // Replaces the file atomically: the data go to an unnamed temporary file in the target's
 // folder (a short hidden name where the file system has no unnamed files), are flushed,
 // and the file is then renamed over the target. A crash, a kill or a full disk never leaves
 // a half-written file, the old file survives every failure, and a kill leaves no temporary
-// file behind. A symbolic link is followed: the file it points to is replaced, in its own
-// folder. A replaced file keeps its mode; a read-only file is refused and left untouched.
-WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+// file behind. A replaced file keeps its mode; a read-only file is refused and left untouched.
+WriteResult tryWriteFileAtomic(const std::filesystem::path& path, std::string_view data,
+                               WriteTarget target = WriteTarget::FollowLinks);
 // The same, when only success matters.
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view data);
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view data,
+                     WriteTarget target = WriteTarget::FollowLinks);
 // A failure of some other step (a deletion, a read before the write) told the same way.
 WriteResult writeFailureFromErrno(int error);
 
 // Tests make every write fail with this errno from the start (0 turns it off), the way a
 // full disk or a read-only folder would, without needing either.
 void simulateWriteFailure(int error);
+
+// The system calls that decide whether a replaced file survives a power cut, so that tests
+// can fail them or record their order. Null restores the real ones.
+struct DurabilityCalls {
+  int (*fsync)(int fd);
+  int (*renameat)(int olddirfd, const char* oldpath, int newdirfd, const char* newpath);
+  int (*linkat)(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, int flags);
+};
+void setDurabilityCalls(const DurabilityCalls* calls);
 
 // Lines of a text file, split on CR LF, LF or a lone CR; the final line end is optional.
 std::vector<std::string> splitLines(std::string_view text);

@@ -1,6 +1,7 @@
 #include "common/Folders.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -102,6 +103,30 @@ fs::path shippedFolder(std::string_view program) {
   return exe;
 }
 
+namespace {
+
+// A folder of our own that nobody else may enter or write, reached without a link.
+bool privateFolder(const fs::path& folder) {
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::optional<fs::path> privateRuntimeFolder(std::string_view program) {
+  if (const char* v = std::getenv("XDG_RUNTIME_DIR"); v && *v == '/' && privateFolder(v)) return fs::path(v);
+  const fs::path own = xdgFolder("XDG_CACHE_HOME", ".cache") / program;
+  std::error_code ec;
+  fs::create_directories(own, ec);
+  struct stat st {};
+  // Ours but open to others (made under a lax umask): closed before use.
+  if (::lstat(own.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+    ::chmod(own.c_str(), 0700);
+  if (privateFolder(own)) return own;
+  return std::nullopt;
+}
+
 ProgramFolders programFolders(std::string_view program) {
   ProgramFolders f{configFolder(program), dataFolder(program), shippedFolder(program)};
   for (const auto& folder : {f.config, f.data}) {
@@ -112,12 +137,56 @@ ProgramFolders programFolders(std::string_view program) {
   return f;
 }
 
-void syncShippedFiles(const ProgramFolders& folders, const std::vector<std::string>& patterns) {
+namespace {
+
+// What stands at a name, without following a link.
+struct Entry {
+  bool exists = false;
+  bool regular = false;
+  bool ownRegular = false;
+  bool folder = false;
+};
+
+Entry look(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return {};
+  const bool regular = S_ISREG(st.st_mode);
+  return {true, regular, regular && st.st_uid == ::geteuid(), S_ISDIR(st.st_mode)};
+}
+
+// Clears a record that is not a regular file (a link, a FIFO, a folder) so that a good one
+// can take its name. A folder that holds something is only moved aside.
+void clearBrokenRecord(const fs::path& record) {
+  const Entry e = look(record);
+  if (!e.exists || e.regular) return;
   std::error_code ec;
-  if (fs::equivalent(folders.shipped, folders.data, ec)) return;
+  if (!e.folder) {
+    fs::remove(record, ec);  // a link goes, never what it points to
+  } else if (!fs::remove(record, ec)) {
+    fs::rename(record, fs::path(record) += ".pasta", ec);
+  }
+}
+
+}  // namespace
+
+SyncResult syncShippedFiles(const ProgramFolders& folders, const std::vector<std::string>& patterns) {
+  SyncResult result;
+  bool copyFailed = false;
+  auto note = [&](const WriteResult& r, const fs::path& file, SyncResult::Step step) {
+    copyFailed = copyFailed || (!r && step == SyncResult::Step::Copy);
+    if (result.failure.failure == WriteFailure::None && !r) {
+      result.failure = r;
+      result.file = file;
+      result.step = step;
+    }
+  };
+  std::error_code ec;
+  if (fs::equivalent(folders.shipped, folders.data, ec)) return result;
   const fs::path recordFile = folders.data / kShippedRecord;
-  Record record = readRecord(recordFile);
-  bool changed = false;
+  const Entry recordEntry = look(recordFile);
+  // A record that is not a regular file is read like a damaged one, and replaced.
+  Record record = recordEntry.regular ? readRecord(recordFile) : Record{};
+  bool changed = recordEntry.exists && !recordEntry.regular;
   for (const auto& entry : fs::directory_iterator(folders.shipped, ec)) {
     const std::string name = entry.path().filename().string();
     if (!matches(name, patterns) || !entry.is_regular_file(ec)) continue;
@@ -125,31 +194,54 @@ void syncShippedFiles(const ProgramFolders& folders, const std::vector<std::stri
     if (!shipped) continue;
     const std::uint64_t shippedSum = checksum(*shipped);
     const fs::path mine = findIgnoreCase(folders.data, name);
-    const bool exists = fs::exists(mine, ec);
+    const Entry mineEntry = look(mine);
     const std::string key = lowerAscii(name);
     const auto known = record.find(key);
 
     if (known == record.end()) {
-      // First meeting: copy it in, or keep the file the user already put there.
-      if (!exists && !writeFileAtomic(folders.data / name, *shipped)) continue;
+      // First meeting: copy it in, or keep what the user already put there.
+      if (!mineEntry.exists) {
+        if (const auto r = tryWriteFileAtomic(folders.data / name, *shipped, WriteTarget::OwnRegularFile); !r) {
+          note(r, folders.data / name, SyncResult::Step::Copy);
+          continue;
+        }
+      }
       record[key] = shippedSum;
       changed = true;
       continue;
     }
-    if (!exists || known->second == shippedSum) continue;  // deleted by the user, or up to date
+    // Deleted by the user, up to date, or not a plain file of the user's: nothing to do.
+    if (!mineEntry.exists || known->second == shippedSum || !mineEntry.ownRegular) continue;
     const auto current = readFile(mine);
     if (!current) continue;
     const std::uint64_t currentSum = checksum(*current);
     if (currentSum == known->second) {
       // Never changed by the user: follow the new shipped version.
-      if (!writeFileAtomic(mine, *shipped)) continue;
+      if (const auto r = tryWriteFileAtomic(mine, *shipped, WriteTarget::OwnRegularFile); !r) {
+        note(r, mine, SyncResult::Step::Update);
+        continue;
+      }
     } else if (currentSum != shippedSum) {
       continue;  // the user's own version
     }
     known->second = shippedSum;
     changed = true;
   }
-  if (changed) writeFileAtomic(recordFile, formatRecord(record));
+  if (changed) {
+    clearBrokenRecord(recordFile);
+    note(tryWriteFileAtomic(recordFile, formatRecord(record), WriteTarget::OwnRegularFile), recordFile,
+         SyncResult::Step::Record);
+  }
+  if (!copyFailed) return result;
+  result.noCopyInData = true;
+  for (const auto& entry : fs::directory_iterator(folders.data, ec))
+    if (matches(entry.path().filename().string(), patterns) && entry.is_regular_file(ec)) result.noCopyInData = false;
+  return result;
+}
+
+ProgramFolders afterSync(ProgramFolders folders, const SyncResult& sync) {
+  folders.wordsFromShipped = sync.noCopyInData;
+  return folders;
 }
 
 }  // namespace common

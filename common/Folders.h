@@ -11,9 +11,12 @@
 //   the executable's own folder in the build tree, <prefix>/share/<program>/ once installed.
 // Names and bytes of the files never change, so old files can be copied in as they are.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/Files.h"
 
 namespace common {
 
@@ -21,6 +24,12 @@ struct ProgramFolders {
   std::filesystem::path config;   // settings files
   std::filesystem::path data;     // the user's own files and the user's copy of shipped ones
   std::filesystem::path shipped;  // read-only files installed with the program
+  // The data folder could not take a copy of the shipped files: the game reads the
+  // installed ones (word database, lists) and keeps its own files in `data` as before.
+  bool wordsFromShipped = false;
+
+  // Where the word database and the word lists are read.
+  const std::filesystem::path& words() const { return wordsFromShipped ? shipped : data; }
 
   // Everything in one folder, the way the programs first kept their files (tests use it).
   static ProgramFolders inOne(const std::filesystem::path& folder) { return {folder, folder, folder}; }
@@ -42,8 +51,28 @@ ProgramFolders programFolders(std::string_view program);
 // a file the user never changed follows the shipped one when it changes; a file the user
 // changed, deleted or added stays as the user left it. The checksum of the shipped version
 // last brought in is kept per file in the hidden file `kShippedRecord` of the data folder.
-void syncShippedFiles(const ProgramFolders& folders, const std::vector<std::string>& patterns);
+// Only regular files of the user's own are written: a link or anything else standing at a
+// file's name is the user's arrangement and left alone, and a record that is not a regular
+// file is replaced.
+struct SyncResult {
+  enum class Step { Copy, Update, Record };
+  WriteResult failure;             // the first write that failed
+  std::filesystem::path file;      // the file it was for
+  Step step = Step::Copy;          // what that write was doing
+  bool noCopyInData = false;       // a copy failed and none of the matching files is in the data folder
+  explicit operator bool() const { return static_cast<bool>(failure); }
+};
+SyncResult syncShippedFiles(const ProgramFolders& folders, const std::vector<std::string>& patterns);
+
+// The folders a program works with after the sync: the installed files are read when the
+// data folder holds none of its own.
+ProgramFolders afterSync(ProgramFolders folders, const SyncResult& sync);
 
 inline constexpr char kShippedRecord[] = ".shipped";
+
+// A folder only the user can enter, for the one-copy lock and its socket: $XDG_RUNTIME_DIR
+// when it is one, otherwise <cache>/<program> ($XDG_CACHE_HOME or ~/.cache), created 0700.
+// A folder that another user made or can write is never used; nullopt when there is none.
+std::optional<std::filesystem::path> privateRuntimeFolder(std::string_view program);
 
 }  // namespace common

@@ -13,6 +13,16 @@ class QWidget;
 
 namespace common {
 
+// The lock that marks the one running copy of `program`, in the user's private runtime
+// folder. The environment never stops a start: with no private folder, or a lock that
+// cannot be made there, the program runs without the check (no lock, no other copy).
+struct InstanceLock {
+  std::unique_ptr<QLockFile> lock;  // held by this copy; null when running unchecked
+  bool anotherCopy = false;         // another copy holds the lock
+  QString folder;                   // where the lock is; empty when running unchecked
+};
+InstanceLock lockInstance(const QString& program);
+
 class SingleInstance : public QObject {
  public:
   // `program` names the lock and the socket in the user's runtime folder.
@@ -23,13 +33,15 @@ class SingleInstance : public QObject {
   void setOnActivate(std::function<void()> f) { onActivate_ = std::move(f); }
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  InstanceLock lock_;
   QLocalServer server_;
   std::function<void()> onActivate_;
   bool first_ = false;
 };
 
-// Shows, restores and raises a top-level window, and asks for the keyboard focus.
+// Brings the program forward as it was: the main window shown, restored and raised, and the
+// window in front of it (the open modal dialog, else the program's window that was active
+// last) raised and given the keyboard focus. Nothing is closed.
 void bringToFront(QWidget* window);
 
 }  // namespace common

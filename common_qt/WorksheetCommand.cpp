@@ -16,13 +16,8 @@ std::string linhas(std::string texto) {
 }
 }  // namespace
 
-int runWorksheetCommand(int& argc, char** argv, const char* program, bool wordSearch, const MakeWorksheets& make) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const auto lidos = parseWorksheetArgs(args, wordSearch);
-  if (!lidos.args) {
-    std::cerr << program << ": " << lidos.error << "\nExperimente '" << program << " --help' para mais informações.\n";
-    return 2;
-  }
+int runWorksheetCommand(int& argc, char** argv, const char* program, const WorksheetArgs& args,
+                        const MakeWorksheets& make) {
   // Text and pages need fonts, never a screen: a terminal, a cron job or a server will do.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's notes for developers (a session with no runtime folder, say) are no news to the
@@ -31,8 +26,8 @@ int runWorksheetCommand(int& argc, char** argv, const char* program, bool wordSe
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << texto.toStdString() << "\n";
   });
   QGuiApplication app(argc, argv);
-  const std::uint64_t semente = lidos.args->seed ? *lidos.args->seed : freshSeed();
-  if (const auto falha = make(*lidos.args, semente)) {
+  const std::uint64_t semente = args.seed ? *args.seed : freshSeed();
+  if (const auto falha = make(args, semente)) {
     std::cerr << program << ": " << linhas(*falha) << "\n";
     return 1;
   }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/WorksheetArgs.h"
 
@@ -15,9 +14,10 @@ namespace common {
 // return between lines). The seed is the one given, or one drawn when none was.
 using MakeWorksheets = std::function<std::optional<std::string>(const WorksheetArgs& args, std::uint64_t seed)>;
 
-// Parses the arguments after the program's name, starts a QGuiApplication on the offscreen
-// platform and makes the file. Bad usage and failures are told on standard error, prefixed
-// with the program's name. Returns the exit status: 0 written, 1 failed, 2 bad usage.
-int runWorksheetCommand(int& argc, char** argv, const char* program, bool wordSearch, const MakeWorksheets& make);
+// Starts a QGuiApplication on the offscreen platform and makes the file the options read
+// from the command line ask for. A failure is told on standard error, prefixed with the
+// program's name. Returns the exit status: 0 written, 1 failed.
+int runWorksheetCommand(int& argc, char** argv, const char* program, const WorksheetArgs& args,
+                        const MakeWorksheets& make);
 
 }  // namespace common

@@ -14,6 +14,8 @@ mode=run
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
   qt6-translations-l10n libxcb1-dev)
+# Run time on a Wayland desktop: Qt's Wayland platform, for the screen saver's "/s" and "/c".
+RUN_PACKAGES+=(qt6-wayland)
 # Tests, benchmarks and the package checks.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
   poppler-utils xclip pulseaudio dpkg-dev file desktop-file-utils appstream)
@@ -23,6 +25,16 @@ TEST_PACKAGES+=(hunspell-pt-br libhunspell-dev)
 TEST_PACKAGES+=(xscreensaver)
 # Test only: xrandr, for the two monitors of that test.
 TEST_PACKAGES+=(x11-xserver-utils)
+# Test only: the screen saver on a Wayland desktop: a headless compositor (sway), a virtual
+# keyboard (wtype), a window below that logs its keys (wev) and screenshots (grim).
+TEST_PACKAGES+=(sway wtype wev grim)
+# Test only: the games played through the accessibility tree, as a screen reader reads them
+# (the AT-SPI bus, a private session bus to carry it, and the Python bindings of libatspi,
+# lighter than python3-pyatspi, which pulls the GTK accessibility bridge).
+TEST_PACKAGES+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+# Test only: the packages measured against Debian's standard, lintian and hardening-check (which
+# Debian 12 ships in devscripts only).
+TEST_PACKAGES+=(lintian devscripts)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ $mode == test ]] && packages+=("${TEST_PACKAGES[@]}")

@@ -24,12 +24,12 @@ QString tituloDocumento() { return QString::fromUtf8(textos::kTituloPrincipal); 
 ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const OpcoesPdf& o,
                                const ProgressoFolhas& progresso) {
   const std::string impossivel = textos::kImpossivelContinuar;
-  switch (verificarBanco(pastas.data)) {
+  switch (verificarBanco(pastas.words())) {
     case SituacaoBanco::Ausente: return ResultadoPdf::failed(impossivel + textos::kBancoAusente);
     case SituacaoBanco::Curto: return ResultadoPdf::failed(impossivel + textos::kBancoCurto);
     case SituacaoBanco::Ok: break;
   }
-  const FonteGeracao fonte = FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas.data)));
+  const FonteGeracao fonte = FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas.words())));
   if (fonte.size() < kPalavras) return ResultadoPdf::failed(impossivel + textos::kBancoCurto);
 
   std::vector<Estado> tabuleiros;
@@ -46,12 +46,13 @@ ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const Opcoe
                       QStringLiteral("Rovavevu"), [&](common::IPrinter& p) { return imprimirFolhas(p, paginas, o.gabarito, true); });
 }
 
-int linhaDeComandoPdf(int& argc, char** argv) {
+int linhaDeComandoPdf(int& argc, char** argv, const common::WorksheetArgs& args) {
   return common::runWorksheetCommand(
-      argc, argv, "rovavevu", false,
-      [](const common::WorksheetArgs& a, std::uint64_t semente) -> std::optional<std::string> {
-        const auto pastas = common::programFolders("rovavevu");
-        common::syncShippedFiles(pastas, {"Palavras.Dat"});
+      argc, argv, "rovavevu", args, [](const common::WorksheetArgs& a, std::uint64_t semente) -> std::optional<std::string> {
+        // The player's own files, as the game reads them (the installed ones when the data
+        // folder cannot take a copy).
+        const auto pastas =
+            common::afterSync(common::programFolders("rovavevu"), common::syncShippedFiles(common::programFolders("rovavevu"), {"Palavras.Dat"}));
         auto opcoes = OpcoesPdf{common::pathFromUtf8(a.output), {a.count, a.level, semente}, a.withKeys};
         std::error_code ec;
         opcoes.saida = std::filesystem::absolute(opcoes.saida, ec);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/Folders.h"
+#include "common/WorksheetArgs.h"
 #include "common/Worksheets.h"
 #include "crossword/core/Folhas.h"
 
@@ -20,9 +21,9 @@ struct OpcoesPdf {
 using ResultadoPdf = common::WorksheetsResult;
 
 // `rovavevu --pdf ...`, with no display (the arguments as main received them): the exit status.
-int linhaDeComandoPdf(int& argc, char** argv);
+int linhaDeComandoPdf(int& argc, char** argv, const common::WorksheetArgs& args);
 
-// The boards come from the player's word database (pastas.data); the file is written in
+// The boards come from the player's word database (pastas.words()); the file is written in
 // one atomic step, so a failure leaves no partial file.
 ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const OpcoesPdf& opcoes,
                                const ProgressoFolhas& progresso = {});

@@ -133,7 +133,7 @@ void Jogo::LimparTela() {
 }
 
 bool Jogo::verificarBancoComMensagem() {
-  const auto situacao = verificarBanco(pastas_.data);
+  const auto situacao = verificarBanco(pastas_.words());
   if (situacao == SituacaoBanco::Ok) return true;
   const std::string motivo = situacao == SituacaoBanco::Ausente ? textos::kBancoAusente : textos::kBancoCurto;
   s_.dialogs.message(std::string(textos::kImpossivelContinuar) + motivo, textos::kTituloAviso,
@@ -174,7 +174,7 @@ void Jogo::GerarCruzada() {
       fonte = isTrue(estado.ModoPersonalizado)
                   ? FonteGeracao(std::vector<RegistroPalavra>(estado.PalavrasPersonalizadas.begin() + 1,
                                                               estado.PalavrasPersonalizadas.end()))
-                  : FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas_.data)));
+                  : FonteGeracao::doBanco(lerBytesBanco(caminhoBanco(pastas_.words())));
     if (fonte->size() < kPalavras) {
       // The file passed the size check but could not be read whole.
       LimparTela();

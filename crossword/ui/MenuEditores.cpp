@@ -19,7 +19,7 @@ void Rovavevu::abrirEditorPalavras() {
   // A closed editor is kept until the next opening, so nothing runs on a deleted window
   // while its closing is still on the stack.
   delete editorPalavras_.data();
-  auto* editor = new EditarPalavras(this, jogo_->pastas().data, jogo_->servicos().dialogs);
+  auto* editor = new EditarPalavras(this, jogo_->pastas().words(), jogo_->servicos().dialogs);
   editorPalavras_ = editor;
   if (!editor->abrir()) return;
   editor->show();

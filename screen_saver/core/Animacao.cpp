@@ -1,5 +1,6 @@
 #include "screen_saver/core/Animacao.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brelmo {
@@ -53,6 +54,13 @@ void moverForma(Zurpa& z, int i, common::IRandom& random) {
   z.PosX[i] = passoComVolta(z.PosX[i], rx, Zurpa::kAmplitude, z.MaxX);
   const float ry = random.next();
   z.PosY[i] = passoComVolta(z.PosY[i], ry, Zurpa::kAmplitude, z.MaxY);
+}
+
+int ticksDevidos(long long& feitos, long long agoraMs, int intervaloMs, int maximo) {
+  const long long devidos = agoraMs / std::max(1, intervaloMs);
+  const long long n = std::clamp(devidos - feitos, 0LL, static_cast<long long>(std::max(0, maximo)));
+  feitos = std::max(feitos, devidos);
+  return static_cast<int>(n);
 }
 
 bool movimentoEncerra(Zurpa& z, int x, int y) {

@@ -44,6 +44,13 @@ bool sortearMudanca(Configuracao& c, common::IRandom& random, common::IClock& cl
 // Step 2.1 and 2.2 of a tick for shape i.
 void moverForma(Zurpa& z, int i, common::IRandom& random);
 
+// The ticks of a timer every `intervaloMs` that fell due by `agoraMs` (counted from its start)
+// and were not run yet (`feitos` counts those run, and is brought up to date): the animation
+// runs them in a row when it draws a frame, so that it moves at the timer's pace while it
+// draws no faster than the screen shows. At most `maximo`: after a stall the older ones are
+// dropped, as a busy timer drops them.
+int ticksDevidos(long long& feitos, long long agoraMs, int intervaloMs, int maximo);
+
 // The movement rule; true when the saver must end.
 bool movimentoEncerra(Zurpa& z, int x, int y);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -159,19 +160,27 @@ std::optional<double> lerNumero(std::string_view s) {
   return std::strtod(std::string(s.substr(inicio)).c_str(), nullptr);
 }
 
-std::uint32_t lerJanela(std::string_view texto) {
-  const std::string t = common::trimSpaces(texto);
-  if (t.empty()) return 0;
-  char* fim = nullptr;
-  errno = 0;
-  const unsigned long long v = std::strtoull(t.c_str(), &fim, 0);
-  if (errno != 0 || fim == t.c_str() || *fim != '\0' || t[0] == '-' ||
-      v > std::numeric_limits<std::uint32_t>::max())
-    return 0;
+}  // namespace
+
+std::optional<std::uint32_t> lerJanela(std::string_view texto) {
+  std::string t = common::trimSpaces(texto);
+  int base = 10;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    t.erase(0, 2);
+    base = 16;
+  }
+  if (t.empty() || t.size() > 10) return std::nullopt;
+  for (char ch : t)
+    if (!(isDigit(ch) || (base == 16 && std::isxdigit(static_cast<unsigned char>(ch))))) return std::nullopt;
+  const unsigned long long v = std::strtoull(t.c_str(), nullptr, base);
+  if (v == 0 || v > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   return static_cast<std::uint32_t>(v);
 }
 
-}  // namespace
+std::string notaJanelaInvalida(std::string_view origem, std::string_view valor) {
+  return std::string(textos::kNotaJanelaInvalida) + std::string(origem) + ": \"" + std::string(valor) + "\" " +
+         textos::kComoEscreverJanela;
+}
 
 std::int32_t ObterJanelaPai(std::string_view text) {
   const std::string t = common::trimSpaces(text);
@@ -256,17 +265,27 @@ Comando linhaDoHospede(const std::vector<std::string>& args, std::string_view xs
       if (i + 1 < args.size()) return args[++i];
       return {};
     };
-    const auto ignorar = [&](const std::string& v) { c.ignoradas.push_back(valor || v.empty() ? original : original + " " + v); };
+    const auto invalido = [&](const std::string& v) {
+      c.erros.push_back(v.empty() ? textos::kFaltaValor + std::string("-") + nome
+                                  : textos::kValorInvalido + std::string("-") + nome + ": \"" + v + "\"");
+    };
     if (nome == "-root") {
       raiz = true;
+    } else if (nome == "-help") {
+      c.ajuda = true;
+    } else if (nome == "-version") {
+      c.versao = true;
     } else if (nome == "-window-id") {
       janelaDada = true;
-      c.janela = lerJanela(proximo());
+      const std::string v = proximo();
+      if (const auto j = lerJanela(v)) c.janela = *j;
+      else if (v.empty()) invalido(v);
+      else c.erros.push_back(notaJanelaInvalida("--window-id", v));
     } else if (nome == "-velocidade" || nome == "-quantidade" || nome == "-forma") {
       const std::string v = proximo();
       const long maximo = nome == "-velocidade" ? 99 : nome == "-quantidade" ? kMaxQuantidade : kFormas - 1;
       const auto n = inteiroEntre(v, nome == "-forma" ? 0 : 1, maximo);
-      if (!n) ignorar(v);
+      if (!n) invalido(v);
       else if (nome == "-velocidade") c.opcoes.Velocidade = static_cast<std::int16_t>(*n);
       else if (nome == "-quantidade") c.opcoes.Quantidade = static_cast<std::uint8_t>(*n);
       else {
@@ -277,7 +296,7 @@ Comando linhaDoHospede(const std::vector<std::string>& args, std::string_view xs
     } else if (nome == "-cor") {
       const std::string v = proximo();
       if (const auto cor = corRgb(v)) c.opcoes.CorForma = *cor;
-      else ignorar(v);
+      else invalido(v);
     } else if (nome == "-multiplas-cores") {
       c.opcoes.CorForma = -1;
     } else if (nome == "-multiplas-formas") {
@@ -287,13 +306,17 @@ Comando linhaDoHospede(const std::vector<std::string>& args, std::string_view xs
     } else if (nome == "-nao-limpar") {
       c.opcoes.LimparAoIniciar = common::kFalse;
     } else {
-      c.ignoradas.push_back(original);
+      c.erros.push_back(textos::kOpcaoDesconhecida + original);
     }
   }
-  if (janelaDada) c.modo = Modo::JanelaHospede;
-  else if (raiz || !common::trimSpaces(xscreensaverWindow).empty()) {
+  if (janelaDada) {
+    c.modo = Modo::JanelaHospede;
+  } else if (raiz || !common::trimSpaces(xscreensaverWindow).empty()) {
     c.modo = Modo::Raiz;
-    c.janela = lerJanela(xscreensaverWindow);
+    if (!common::trimSpaces(xscreensaverWindow).empty()) {
+      if (const auto j = lerJanela(xscreensaverWindow)) c.janela = *j;
+      else c.janelaInvalida = notaJanelaInvalida("XSCREENSAVER_WINDOW", xscreensaverWindow);
+    }
   }
   return c;
 }

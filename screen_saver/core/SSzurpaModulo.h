@@ -80,9 +80,21 @@ struct Comando {
   // named by XSCREENSAVER_WINDOW, or 0 for the root window.
   std::uint32_t janela = 0;
   Opcoes opcoes;
-  // Options that could not be used (unknown, or a value out of range), for standard error.
-  std::vector<std::string> ignoradas;
+  // --help and --version: print and leave, whatever else the line holds.
+  bool ajuda = false, versao = false;
+  // Mistakes on the line (an unknown option, a value out of range or missing), one message
+  // each for standard error; the program then ends with the usage hint and status 2.
+  std::vector<std::string> erros;
+  // XSCREENSAVER_WINDOW named no usable window for --root: the note for standard error (the
+  // program has nowhere to draw and ends with status 1).
+  std::string janelaInvalida;
 };
+
+// Window ids are decimal or hexadecimal with "0x" ("0123" is 123, never octal); nothing
+// for anything else, for 0 and for values past 32 bits.
+std::optional<std::uint32_t> lerJanela(std::string_view texto);
+// The note for a window id that cannot be used, naming where it came from.
+std::string notaJanelaInvalida(std::string_view origem, std::string_view valor);
 
 // A line that starts with a dash comes from a Linux screen-saver daemon, and so does an
 // empty one when the daemon names its window in XSCREENSAVER_WINDOW. Such runs draw in the
@@ -93,8 +105,8 @@ bool linhaDeHospede(std::string_view linhaBruta, std::string_view xscreensaverWi
 // "--root" (the window of XSCREENSAVER_WINDOW, else the root window), "--window-id N"
 // (which wins over --root), and the settings: --velocidade N (1-99), --quantidade N (1-50),
 // --forma N (0-6, also turns multiple shapes off), --multiplas-formas, --cor RRGGBB, --multiplas-cores, --limpar,
-// --nao-limpar (also with one dash, or with "=" before the value). Otherwise only the first
-// two characters decide.
+// --nao-limpar (also with one dash, or with "=" before the value); --help and --version. Otherwise
+// only the first two characters decide.
 Comando interpretarLinha(const std::string& linha, std::string_view xscreensaverWindow = {});
 
 // The system folder of screen-saver programs: the first existing candidate, else empty.

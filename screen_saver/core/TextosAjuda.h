@@ -22,6 +22,13 @@ andar sobre o que estava na tela.</td></tr>
 </table>
 <p><b>Ok</b> grava as escolhas; <b>Cancelar</b> ou fechar a janela as descarta.
 <b>Tab</b> e <b>Enter</b> passam de um controle ao seguinte.</p>
+<p>Estas escolhas valem para <b>brelmo /s</b>. Sob o xscreensaver (X11) valem as do diálogo do
+próprio xscreensaver, e a foto da área de trabalho só aparece se ele permitir imagens da área de
+trabalho.</p>
+<p><b>Wayland:</b> nada inicia o protetor sozinho numa sessão Wayland. Ali <b>brelmo /s</b> abre
+direto no Wayland, sobre a tela preta, e termina com uma tecla, um clique ou um movimento do mouse;
+para iniciá-lo quando o computador fica parado, use a ferramenta do seu ambiente, por exemplo no
+sway: <tt>swayidle -w timeout 600 'brelmo /s'</tt>.</p>
 )";
 
 }  // namespace brelmo::textos

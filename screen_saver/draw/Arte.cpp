@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -167,30 +169,31 @@ std::vector<double> distanciasExatas(const std::vector<std::uint8_t>& dentro, in
   return out;
 }
 
-Faixas desenharFaixas(Distancias distancias) {
+Faixas desenharFaixas(Distancias distancias, int escala) {
+  const int n = kCelula * escala, nb = kBlob * escala;
   Faixas r;
-  r.formas = QImage(kLarguraFaixa, kCelula, QImage::Format_RGB32);
-  r.mascaras = QImage(kLarguraFaixa, kCelula, QImage::Format_RGB32);
+  r.formas = QImage(n * kFormas, n, QImage::Format_RGB32);
+  r.mascaras = QImage(n * kFormas, n, QImage::Format_RGB32);
   r.formas.fill(kPreto);
   r.mascaras.fill(kBranco);
   for (int f = 0; f < kFormas; ++f) {
-    const auto px = sombrear(formas()[static_cast<std::size_t>(f)], kCelula, distancias);
-    for (int y = 0; y < kCelula; ++y)
-      for (int x = 0; x < kCelula; ++x) {
-        const Pixel& p = px[static_cast<std::size_t>(y * kCelula + x)];
+    const auto px = sombrear(formas()[static_cast<std::size_t>(f)], n, distancias);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const Pixel& p = px[static_cast<std::size_t>(y * n + x)];
         if (!p.dentro) continue;
-        r.formas.setPixel(f * kCelula + x, y, qRgb(p.r, p.gb, p.gb));
-        r.mascaras.setPixel(f * kCelula + x, y, kPreto);
+        r.formas.setPixel(f * n + x, y, qRgb(p.r, p.gb, p.gb));
+        r.mascaras.setPixel(f * n + x, y, kPreto);
       }
   }
 
-  r.blob = QImage(2 * kBlob, kBlob, QImage::Format_RGB32);
-  const auto px = sombrear([](double u, double v) { return u * u + v * v <= 0.98; }, kBlob, distancias);
-  for (int y = 0; y < kBlob; ++y)
-    for (int x = 0; x < kBlob; ++x) {
-      const Pixel& p = px[static_cast<std::size_t>(y * kBlob + x)];
+  r.blob = QImage(2 * nb, nb, QImage::Format_RGB32);
+  const auto px = sombrear([](double u, double v) { return u * u + v * v <= 0.98; }, nb, distancias);
+  for (int y = 0; y < nb; ++y)
+    for (int x = 0; x < nb; ++x) {
+      const Pixel& p = px[static_cast<std::size_t>(y * nb + x)];
       r.blob.setPixel(x, y, p.dentro ? qRgb(p.r, p.gb, p.gb) : kPreto);
-      r.blob.setPixel(kBlob + x, y, p.dentro ? kPreto : kBranco);
+      r.blob.setPixel(nb + x, y, p.dentro ? kPreto : kBranco);
     }
   return r;
 }
@@ -199,17 +202,21 @@ Faixas desenharFaixas(Distancias distancias) {
 
 namespace {
 
-// Drawn once per run: the icon, the dialog, the saver and the about box share them.
-const detail::Faixas& faixas() {
-  static const detail::Faixas f = detail::desenharFaixas(detail::distanciasExatas);
-  return f;
+// Drawn once per run and scale: the icon, the dialog, the saver and the about box share them.
+// One thread only, as the whole program.
+const detail::Faixas& faixas(int escala) {
+  static std::map<int, detail::Faixas> porEscala;
+  escala = std::clamp(escala, 1, 16);
+  auto it = porEscala.find(escala);
+  if (it == porEscala.end()) it = porEscala.emplace(escala, detail::desenharFaixas(detail::distanciasExatas, escala)).first;
+  return it->second;
 }
 
 }  // namespace
 
-QImage faixaFormas() { return faixas().formas; }
-QImage faixaMascaras() { return faixas().mascaras; }
-QImage imagemBlob() { return faixas().blob; }
+QImage faixaFormas(int escala) { return faixas(escala).formas; }
+QImage faixaMascaras(int escala) { return faixas(escala).mascaras; }
+QImage imagemBlob(int escala) { return faixas(escala).blob; }
 
 QImage faixaArcoIris() {
   QImage img(95, 16, QImage::Format_RGB32);
@@ -242,28 +249,84 @@ void AtribuirCor(QImage& colorida, const QImage& formas, const QImage& mascaras,
   }
 }
 
+namespace {
+
+// Four pixels at a time in plain C++ (SSE2 on x86-64, NEON on arm64, no run-time dispatch);
+// memcpy keeps the loads and stores legal at any alignment.
+using Quatro = std::uint32_t __attribute__((vector_size(16)));
+
+inline void andOrLinha(QRgb* d, const QRgb* m, const QRgb* c, int largura) {
+  int col = 0;
+  for (; col + 4 <= largura; col += 4) {
+    Quatro vd, vm, vc;
+    std::memcpy(&vd, d + col, sizeof vd);
+    std::memcpy(&vm, m + col, sizeof vm);
+    std::memcpy(&vc, c + col, sizeof vc);
+    vd = (vd & vm) | vc;
+    std::memcpy(d + col, &vd, sizeof vd);
+  }
+  for (; col < largura; ++col) d[col] = (d[col] & m[col]) | c[col];
+}
+
+}  // namespace
+
 QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const QImage& cor, int cx, int w, int h) {
   const QRect alvo = QRect(x, y, w, h).intersected(dst.rect());
   if (alvo.isEmpty()) return {};
   const int ox = alvo.left() - x, oy = alvo.top() - y;
-  for (int row = 0; row < alvo.height(); ++row) {
-    const QRgb* m = reinterpret_cast<const QRgb*>(mascara.constScanLine(oy + row)) + mx + ox;
-    const QRgb* c = reinterpret_cast<const QRgb*>(cor.constScanLine(oy + row)) + cx + ox;
-    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(alvo.top() + row)) + alvo.left();
-    for (int col = 0; col < alvo.width(); ++col) d[col] = (d[col] & m[col]) | c[col];
-  }
+  // At full speed this runs fifty thousand times a second, most of the program's time: the
+  // rows are found once (a scanLine() per row costs a detach check each) and done a vector at a
+  // time.
+  const qsizetype passoD = dst.bytesPerLine(), passoM = mascara.bytesPerLine(), passoC = cor.bytesPerLine();
+  uchar* d = dst.scanLine(alvo.top()) + static_cast<qsizetype>(alvo.left()) * 4;
+  const uchar* m = mascara.constScanLine(oy) + static_cast<qsizetype>(mx + ox) * 4;
+  const uchar* c = cor.constScanLine(oy) + static_cast<qsizetype>(cx + ox) * 4;
+  for (int row = 0; row < alvo.height(); ++row, d += passoD, m += passoM, c += passoC)
+    andOrLinha(reinterpret_cast<QRgb*>(d), reinterpret_cast<const QRgb*>(m), reinterpret_cast<const QRgb*>(c),
+               alvo.width());
   return alvo;
 }
 
-QImage ampliada(const QImage& img, int e) {
-  if (e <= 1 || img.isNull()) return img;
-  const QImage fonte = img.convertToFormat(QImage::Format_RGB32);
-  QImage r(fonte.width() * e, fonte.height() * e, QImage::Format_RGB32);
-  for (int y = 0; y < r.height(); ++y) {
-    const auto* de = reinterpret_cast<const QRgb*>(fonte.constScanLine(y / e));
-    auto* para = reinterpret_cast<QRgb*>(r.scanLine(y));
-    for (int x = 0; x < r.width(); ++x) para[x] = de[x / e];
+RegiaoSuja::RegiaoSuja(QSize tamanho) { redimensionar(tamanho); }
+
+void RegiaoSuja::redimensionar(QSize tamanho) {
+  tamanho_ = tamanho.isValid() ? tamanho : QSize();
+  colunas_ = (tamanho_.width() + kLado - 1) / kLado;
+  linhas_ = (tamanho_.height() + kLado - 1) / kLado;
+  tiles_.assign(static_cast<std::size_t>(colunas_ * linhas_), 0);
+  marcadas_ = 0;
+}
+
+void RegiaoSuja::marcar(const QRect& r) {
+  const QRect c = r.intersected(QRect(QPoint(0, 0), tamanho_));
+  if (c.isEmpty()) return;
+  for (int ty = c.top() / kLado; ty <= c.bottom() / kLado; ++ty)
+    for (int tx = c.left() / kLado; tx <= c.right() / kLado; ++tx) {
+      std::uint8_t& t = tiles_[static_cast<std::size_t>(ty * colunas_ + tx)];
+      if (!t) ++marcadas_;
+      t = 1;
+    }
+}
+
+QRegion RegiaoSuja::tomar() {
+  std::vector<QRect> rects;
+  for (int ty = 0; ty < linhas_; ++ty) {
+    for (int tx = 0; tx < colunas_;) {
+      if (!tiles_[static_cast<std::size_t>(ty * colunas_ + tx)]) {
+        ++tx;
+        continue;
+      }
+      const int inicio = tx;
+      while (tx < colunas_ && tiles_[static_cast<std::size_t>(ty * colunas_ + tx)]) ++tx;
+      rects.push_back(QRect(inicio * kLado, ty * kLado, (tx - inicio) * kLado, kLado)
+                          .intersected(QRect(QPoint(0, 0), tamanho_)));
+    }
   }
+  std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{0});
+  marcadas_ = 0;
+  QRegion r;
+  // Rows of equal height, runs apart and in order: the banded form a region keeps.
+  r.setRects(rects.data(), static_cast<int>(rects.size()));
   return r;
 }
 

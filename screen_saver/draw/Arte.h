@@ -2,6 +2,7 @@
 // The saver's pictures, drawn by our own code at start-up, and the two pixel operations
 // of the animation: colouring the strip and stamping a cell with AND then OR.
 #include <QImage>
+#include <QRegion>
 #include <cstdint>
 #include <vector>
 
@@ -14,12 +15,14 @@ inline constexpr int kLarguraFaixa = kCelula * kFormas;  // 224
 inline constexpr int kBlob = 9;
 
 // Picture1 of the animation: seven 32 x 32 shapes shaded in the red channel on black,
-// with highlights where green and blue are equal and non-zero.
-QImage faixaFormas();
+// with highlights where green and blue are equal and non-zero. With `escala` above 1 the same
+// shapes are drawn anew at escala times the size (for a dense screen: smooth edges rather than
+// blocks); the 1× pictures are the ones above.
+QImage faixaFormas(int escala = 1);
 // Picture2: black inside each shape, white outside.
-QImage faixaMascaras();
+QImage faixaMascaras(int escala = 1);
 // The preview's 18 x 9 image: the blob at x 0..8, its mask at x 9..17.
-QImage imagemBlob();
+QImage imagemBlob(int escala = 1);
 // The 95 x 16 rainbow band of the disabled colour button.
 QImage faixaArcoIris();
 
@@ -32,8 +35,24 @@ void AtribuirCor(QImage& colorida, const QImage& formas, const QImage& mascaras,
 // the rectangle of dst that changed (empty when the cell lies wholly outside).
 QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const QImage& cor, int cx, int w, int h);
 
-// `img` with each pixel an e × e square (itself when e is 1), for a dense screen.
-QImage ampliada(const QImage& img, int e);
+// The parts of a screen changed since they were last taken, kept as a grid of 32 x 32 tiles:
+// hundreds of stamps between two frames cost no region arithmetic.
+class RegiaoSuja {
+ public:
+  explicit RegiaoSuja(QSize tamanho = {});
+  void redimensionar(QSize tamanho);
+  void marcar(const QRect& r);
+  bool vazia() const { return marcadas_ == 0; }
+  // The marked tiles (clipped to the size), joined into one rectangle per run of a row, and
+  // forgets them.
+  QRegion tomar();
+
+ private:
+  static constexpr int kLado = 32;
+  QSize tamanho_;
+  int colunas_ = 0, linhas_ = 0, marcadas_ = 0;
+  std::vector<std::uint8_t> tiles_;
+};
 
 namespace detail {
 
@@ -46,9 +65,10 @@ std::vector<double> distanciasExatas(const std::vector<std::uint8_t>& dentro, in
 struct Faixas {
   QImage formas, mascaras, blob;
 };
-// Draws the shape and mask strips and the blob with the given distances; the public
-// functions above return copies of one drawing made with distanciasExatas.
-Faixas desenharFaixas(Distancias distancias);
+// Draws the shape and mask strips and the blob with the given distances, each cell n x n
+// pixels for n = 32 escala (9 escala for the blob); the public functions above return copies
+// of one drawing per scale made with distanciasExatas.
+Faixas desenharFaixas(Distancias distancias, int escala = 1);
 
 }  // namespace detail
 

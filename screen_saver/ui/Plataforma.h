@@ -4,6 +4,7 @@
 #include <QSize>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -21,7 +22,9 @@ bool sobreARaiz(std::uint32_t id);
 // it. False when the host does not exist.
 bool embutir(QWidget* w, std::uint32_t host);
 
-// SIGTERM (how screen-saver daemons stop their programs) ends the event loop cleanly.
-void encerrarComSigterm();
+// SIGTERM (how screen-saver daemons stop their programs) ends the program at once by the
+// signal's own default action, so that whoever sent it sees it did: after removing the
+// one-instance lock `arquivoLock`, when there is one (the path is copied).
+void encerrarComSigterm(const std::string& arquivoLock = {});
 
 }  // namespace brelmo::plataforma

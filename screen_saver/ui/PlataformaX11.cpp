@@ -1,12 +1,9 @@
 #include "screen_saver/ui/Plataforma.h"
 #include "screen_saver/ui/ConexaoX11.h"
 
-#include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
@@ -28,11 +25,17 @@ xcb_connection_t* conexaoX11() {
 
 namespace {
 
-int sinalFd[2] = {-1, -1};
+// Set before the handler is installed and never changed after: the handler only reads it.
+char lockParaApagar[4096] = {};
 
-void aoSinal(int) {
-  const char b = 1;
-  [[maybe_unused]] const auto n = ::write(sinalFd[0], &b, 1);
+void aoSinal(int sinal) {
+  // Only async-signal-safe calls here.
+  if (lockParaApagar[0]) ::unlink(lockParaApagar);
+  struct sigaction padrao {};
+  padrao.sa_handler = SIG_DFL;
+  sigemptyset(&padrao.sa_mask);
+  ::sigaction(sinal, &padrao, nullptr);
+  ::raise(sinal);
 }
 
 }  // namespace
@@ -93,19 +96,19 @@ bool embutir(QWidget* w, std::uint32_t host) {
   return true;
 }
 
-void encerrarComSigterm() {
-  if (sinalFd[0] >= 0) return;
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sinalFd) != 0) return;
-  auto* n = new QSocketNotifier(sinalFd[1], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(n, &QSocketNotifier::activated, [] {
-    char b;
-    [[maybe_unused]] const auto r = ::read(sinalFd[1], &b, 1);
-    QCoreApplication::exit(0);
-  });
+void encerrarComSigterm(const std::string& arquivoLock) {
   struct sigaction sa {};
-  sa.sa_handler = aoSinal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
+  if (arquivoLock.empty() || arquivoLock.size() >= sizeof lockParaApagar) {
+    // Also undoes a parent's "ignore", which an exec keeps.
+    sa.sa_handler = SIG_DFL;
+  } else {
+    arquivoLock.copy(lockParaApagar, arquivoLock.size());
+    lockParaApagar[arquivoLock.size()] = '\0';
+    sa.sa_handler = aoSinal;
+    // A second SIGTERM while the first is handled waits, and then finds the default action.
+    sa.sa_flags = SA_RESETHAND;
+  }
   ::sigaction(SIGTERM, &sa, nullptr);
 }
 

@@ -9,7 +9,7 @@
 namespace brelmo {
 
 Preview::Preview(common::IRandom& random, common::IClock& clock, int escala, QWidget* parent)
-    : QWidget(parent), random_(random), escala_(std::max(1, escala)), blob_(ampliada(imagemBlob(), escala_)) {
+    : QWidget(parent), random_(random), escala_(std::max(1, escala)), blob_(imagemBlob(escala_)) {
   setWindowTitle(QString::fromUtf8(textos::kCaptionPreview));
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(kLargura * escala_, kAltura * escala_);

@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "screen_saver/draw/Arte.h"
 #include "screen_saver/ui/Preview.h"
@@ -26,9 +29,8 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
       embutido_(embutido),
       fonte_(std::move(fonte)),
       escala_(std::max(1, escala)),
-      formas_(faixaFormas()),
-      mascaras_(faixaMascaras()) {
-  mascarasE_ = ampliada(mascaras_, escala_);
+      formas_(faixaFormas(escala_)),
+      mascaras_(faixaMascaras(escala_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   if (!embutido_) {
@@ -55,10 +57,29 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
   carregarZurpa(z_, cfg_, area_.width() / escala_, area_.height() / escala_, random_, clock_);
   setGeometry(area_);
 
+  suja_.redimensionar(tela_.size());
+
+  // No faster than the screen shows frames (60 a second at most); at the higher speeds one
+  // frame runs every tick that fell due since the last one.
+  intervalo_ = intervaloTimer(cfg_.Velocidade);
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const double hz = s && s->refreshRate() >= 20 ? std::min(60.0, s->refreshRate()) : 60.0;
   timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(intervaloTimer(cfg_.Velocidade));
-  connect(&timer1_, &QTimer::timeout, this, &SSzurpa::Timer1_Timer);
+  timer1_.setInterval(std::max(intervalo_, static_cast<int>(std::ceil(1000.0 / hz))));
+  connect(&timer1_, &QTimer::timeout, this, &SSzurpa::quadro);
+  desdeInicio_.start();
   timer1_.start();
+}
+
+void SSzurpa::quadro() {
+  if (intervalo_ >= timer1_.interval()) {
+    Timer1_Timer();
+  } else {
+    // A stall is made up for by at most a tenth of a second of ticks.
+    const int n = ticksDevidos(devidosFeitos_, desdeInicio_.elapsed(), intervalo_, std::max(1, 100 / intervalo_));
+    for (int i = 0; i < n; ++i) Timer1_Timer();
+  }
+  if (!suja_.vazia()) update(suja_.tomar());
 }
 
 SSzurpa::~SSzurpa() {
@@ -106,6 +127,7 @@ void SSzurpa::resizeEvent(QResizeEvent*) {
   if (manterRastro) p.drawImage(0, 0, tela_);
   p.end();
   tela_ = std::move(nova);
+  suja_.redimensionar(tela_.size());
   area_.setSize(size());
   z_.MaxX = static_cast<std::int16_t>(width() / escala_ - 1);
   z_.MaxY = static_cast<std::int16_t>(height() / escala_ - 1);
@@ -114,13 +136,11 @@ void SSzurpa::resizeEvent(QResizeEvent*) {
 
 void SSzurpa::colorir() {
   AtribuirCor(colorida_, formas_, mascaras_, escolherCorBase(cfg_.CorForma, random_));
-  coloridaE_ = ampliada(colorida_, escala_);
 }
 
 void SSzurpa::carimbarForma(int i) {
   const int e = escala_, lado = kCelula * e, sx = lado * cfg_.Forma;
-  const QRect r = carimbar(tela_, z_.PosX[i] * e, z_.PosY[i] * e, mascarasE_, sx, coloridaE_, sx, lado, lado);
-  if (!r.isEmpty()) update(r);
+  suja_.marcar(carimbar(tela_, z_.PosX[i] * e, z_.PosY[i] * e, mascaras_, sx, colorida_, sx, lado, lado));
 }
 
 void SSzurpa::Timer1_Timer() {
@@ -138,18 +158,29 @@ void SSzurpa::paintEvent(QPaintEvent* e) {
 }
 
 void SSzurpa::showEvent(QShowEvent*) {
+  // The whole picture once: a compositor may hand over a buffer that nothing was drawn in.
+  update();
   if (embutido_) return;
   raise();
   activateWindow();
+  // A Wayland compositor gives the keyboard to the newest full-screen window by itself and
+  // lends no grabs.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
   grabKeyboard();
   grabMouse();
 }
 
 void SSzurpa::mostrarPreview() {
   if (!preview_) {
-    preview_ = new Preview(random_, clock_, escala_);
-    preview_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                             Qt::X11BypassWindowManagerHint);
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+      // A Wayland program cannot place a window of its own above a full-screen one: the
+      // credits are drawn in the saver's window, at its top-left corner.
+      preview_ = new Preview(random_, clock_, escala_, this);
+    } else {
+      preview_ = new Preview(random_, clock_, escala_);
+      preview_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::X11BypassWindowManagerHint);
+    }
   }
   preview_->setGeometry(0, 0, Preview::kLargura * escala_, Preview::kAltura * escala_);
   preview_->show();

@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen animation window: shapes wander over the desktop snapshot (or black)
 // and leave their trails; a key other than F12, a click or a movement ends it.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "screen_saver/core/Animacao.h"
+#include "screen_saver/draw/Arte.h"
 #include "screen_saver/ui/Instantaneo.h"
 #include "screen_saver/ui/Preview.h"
 
@@ -29,10 +31,14 @@ class SSzurpa : public QWidget {
           FonteInstantaneo fonte = {}, int escala = 1, QWidget* parent = nullptr);
   ~SSzurpa() override;
 
+  // One tick of the animation (public so that tests drive it). The window's own timer runs
+  // the ticks that fell due once per frame, and draws what they changed in one go.
   void Timer1_Timer();
   const QImage& superficie() const { return tela_; }
   const Zurpa& estado() const { return z_; }
-  int intervalo() const { return timer1_.interval(); }
+  // The ticks' interval; the timer itself never fires faster than the screen's frames.
+  int intervalo() const { return intervalo_; }
+  int periodoQuadro() const { return timer1_.interval(); }
   int escala() const { return escala_; }
   long long ticks() const { return ticks_; }
 
@@ -51,6 +57,7 @@ class SSzurpa : public QWidget {
   void colorir();
   void carimbarForma(int i);
   void mostrarPreview();
+  void quadro();
 
   Configuracao& cfg_;
   common::IRandom& random_;
@@ -62,11 +69,14 @@ class SSzurpa : public QWidget {
   bool fotoEscalada_ = false;
   bool cursorOculto_ = false;
   Zurpa z_;
+  // The strips drawn at the window's scale.
   QImage formas_, mascaras_, colorida_;
-  // The mask and coloured strips at the window's scale (the 1× ones when it is 1).
-  QImage mascarasE_, coloridaE_;
   QImage tela_;
   QTimer timer1_;
+  int intervalo_ = 1;
+  QElapsedTimer desdeInicio_;
+  long long devidosFeitos_ = 0;
+  RegiaoSuja suja_;
   QPointer<Preview> preview_;
   long long ticks_ = 0;
 };

@@ -1,15 +1,14 @@
 // Brelmo: the screen saver's entry procedure (IniciarProtetor).
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/Files.h"
@@ -17,9 +16,12 @@
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/QtServices.h"
+#include "common_qt/SingleInstance.h"
+#include "screen_saver/core/PreferenciasDaemon.h"
 #include "screen_saver/core/SSzurpaModulo.h"
 #include "screen_saver/core/Textos.h"
 #include "screen_saver/draw/Arte.h"
+#include "screen_saver/draw/ImagemDeFundo.h"
 #include "screen_saver/ui/Hospede.h"
 #include "screen_saver/ui/Instantaneo.h"
 #include "screen_saver/ui/Plataforma.h"
@@ -59,13 +61,15 @@ QRect areaDoDesktop(QScreen* s) {
 
 void avisar(const std::string& texto) { std::cerr << "Brelmo: " << texto << std::endl; }
 
+bool sessaoWayland() {
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  const char* tipo = std::getenv("XDG_SESSION_TYPE");
+  return (w && *w) || (tipo && std::string_view(tipo) == "wayland");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Window ids, embedding and the desktop snapshot need the X11 platform.
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  if (!common::displayReachable()) return 1;
-
   // The command line as one text, as the system handed it over.
   std::string linha;
   for (int i = 1; i < argc; ++i) {
@@ -74,69 +78,110 @@ int main(int argc, char** argv) {
   }
   const char* xswAmbiente = std::getenv("XSCREENSAVER_WINDOW");
   const std::string xsw = xswAmbiente ? xswAmbiente : "";
+
+  // What needs no screen is answered before one is looked for.
+  const Comando previo = interpretarLinha(normalizarLinha(linha), xsw);
+  if (previo.ajuda) {
+    std::cout << textos::kUso;
+    return 0;
+  }
+  if (previo.versao) {
+    std::cout << textos::kVersao << std::endl;
+    return 0;
+  }
+  if (!previo.erros.empty()) {
+    for (const auto& e : previo.erros) avisar(e);
+    std::cerr << textos::kDicaUso << std::endl;
+    return 2;
+  }
+  if (!previo.janelaInvalida.empty()) {
+    avisar(previo.janelaInvalida);
+    return 1;
+  }
+  // A screen-saver daemon starts one copy per monitor, each for its own window, and starts
+  // a copy again as soon as it ends: under a daemon every copy runs and nothing is asked.
+  const bool hospede = linhaDeHospede(linha, xsw);
+  // Any other switch ends at once, without a window and without looking for a screen.
+  if (!hospede && previo.modo == Modo::Nenhum && !normalizarLinha(linha).empty()) return 0;
+
+  // Window ids, embedding and the desktop snapshot need the X11 platform. On a Wayland
+  // desktop the saver and the settings run there natively instead: under Xwayland the saver
+  // would not get the keyboard, and without Xwayland nothing would show at all.
+  const bool wayland = !hospede && sessaoWayland() &&
+                       (previo.modo == Modo::Salvar || previo.modo == Modo::Configurar || normalizarLinha(linha).empty());
+  qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb" : "xcb");
+  if (!common::displayReachable()) return 1;
+
   // The settings dialog follows the desktop's scale; the animation works on the screen's
-  // own pixels, so that its snapshot of the desktop is never reduced, and enlarges its
-  // shapes itself by the desktop's scale.
+  // own pixels, so that its snapshot of the desktop is never reduced, and draws its shapes
+  // itself at the desktop's scale.
   int escala = 1;
-  if (interpretarLinha(linha, xsw).modo == Modo::Configurar) {
+  if (previo.modo == Modo::Configurar) {
     common::prepareEnvironment();
   } else {
     escala = common::desktopScale();
     common::prepareDevicePixels();
   }
-  // A screen-saver daemon starts one copy per monitor, each for its own window, and starts
-  // a copy again as soon as it ends: under a daemon every copy runs and nothing is asked.
-  const bool hospede = linhaDeHospede(linha, xsw);
 
   // 1. One instance only of the modes the system starts; a lock left by a crashed
   // instance is stale and taken over.
-  const QString pastaLock = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QLockFile lock(pastaLock + QStringLiteral("/Brelmo.lock"));
+  common::InstanceLock lock;
   if (!hospede) {
-    QDir().mkpath(pastaLock);
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) return 0;
+    lock = common::lockInstance(QStringLiteral("Brelmo"));
+    if (lock.anotherCopy) return 0;
   }
+  plataforma::encerrarComSigterm(hospede || !lock.lock ? std::string() : lock.lock->fileName().toStdString());
 
-  // 3. and 4.
+  // 3. and 4. Under a daemon the daemon's settings rule alone, as for its other savers: what
+  // its line does not say takes the default that its settings dialog shows, and the settings
+  // file is neither read nor created.
   const std::string PastaWindows = LocalizarWindows(pastasDeProtetores());
   const auto exe = executavel(argv[0]);
   const auto arquivo = caminhoConfiguracao(common::programFolders("brelmo").config);
   Configuracao cfg;
-  const Leitura leitura = LerArquivoConfiguracao(arquivo, cfg);
-  if (leitura == Leitura::FalhaRecuperada && !hospede) return 0;
+  Leitura leitura = Leitura::Lida;
+  if (hospede) {
+    aplicar(previo.opcoes, cfg);
+  } else {
+    leitura = LerArquivoConfiguracao(arquivo, cfg);
+    if (leitura == Leitura::FalhaRecuperada) return 0;
+  }
   // The desktop of "/s" is read while the rest of the program starts. Not after the
-  // start-up question: its box would be in the picture.
-  if (leitura == Leitura::Lida && normalizarLinha(linha).starts_with("/s") && !common::isTrue(cfg.LimparAoIniciar))
+  // start-up question: its box would be in the picture. A Wayland desktop lends no picture.
+  if (!wayland && leitura == Leitura::Lida && previo.modo == Modo::Salvar && !common::isTrue(cfg.LimparAoIniciar))
     instantaneo::anteciparTelas();
 
   QApplication app(argc, argv);
   common::installTranslations(app);
   common::identifyProgram(app, "brelmo");
   common::QtDialogs dialogs;
-  if (leitura == Leitura::FalhaRecuperada) avisar(textos::kAvisoConfiguracaoRefeita + arquivo.string());
+  if (wayland && QGuiApplication::platformName() != QLatin1String("wayland")) avisar(textos::kAvisoSemWayland);
   if (leitura == Leitura::FalhaGrave) {
-    if (!hospede) {
-      dialogs.message(std::string(textos::kErroGravarConfiguracao) + arquivo.string(), textos::kTituloProtetor,
-                      common::Icon::Error, common::Buttons::Ok);
-      return 1;
-    }
-    avisar(textos::kAvisoConfiguracaoPadrao + arquivo.string());
+    dialogs.message(std::string(textos::kErroGravarConfiguracao) + arquivo.string(), textos::kTituloProtetor,
+                    common::Icon::Error, common::Buttons::Ok);
+    return 1;
   }
 
   // 5. and 6.
   const Comando cmd = decidirModo(linha, exe.parent_path().string(), PastaWindows, dialogs, xsw);
-  if (hospede) {
-    aplicar(cmd.opcoes, cfg);
-    for (const auto& o : cmd.ignoradas) avisar(textos::kAvisoOpcaoIgnorada + o);
-  }
 
-  plataforma::encerrarComSigterm();
   common::QtClock clock;
   common::StdRandom random;
   std::vector<std::unique_ptr<QWidget>> janelas;
   switch (cmd.modo) {
     case Modo::Salvar: {
+      if (sessaoWayland()) {
+        // One full-screen window per output, over black: the compositor places them and
+        // gives the keyboard to the newest.
+        const auto semFoto = [](QSize) { return instantaneo::Foto{}; };
+        for (QScreen* tela : QGuiApplication::screens()) {
+          auto z = std::make_unique<SSzurpa>(cfg, random, clock, tela->geometry(), false, semFoto, escala);
+          z->setScreen(tela);
+          janelas.push_back(std::move(z));
+        }
+        for (auto& j : janelas) j->showFullScreen();
+        break;
+      }
       const auto desktops = umaTelaPorDesktop();
       for (std::size_t i = 0; i < desktops.size(); ++i) {
         QScreen* tela = desktops[i];
@@ -177,20 +222,34 @@ int main(int argc, char** argv) {
       const auto tamanho = plataforma::tamanhoJanela(host);
       if (!tamanho) {
         avisar(textos::kAvisoSemJanela);
-        return 0;
+        return 1;
       }
-      auto fonte = [host](QSize t) { return instantaneo::doHospede(host, t); };
+      // The daemon's screenshot only where the user lets savers show the desktop; else a
+      // picture of the user's own folder, where they chose one, else black.
+      const PreferenciasImagem prefs = lerPreferenciasImagem(arquivoPreferenciasUsuario(), arquivoPadroesSistema(),
+                                                             arquivoPreferenciasUsuario().parent_path());
+      auto fundo = std::make_shared<std::optional<QImage>>();
+      auto fonte = [host, prefs, fundo, &random](QSize t) -> instantaneo::Foto {
+        if (prefs.mostrarDesktop) return instantaneo::doHospede(host, t);
+        if (!*fundo)
+          *fundo = prefs.imagensAleatorias ? imagemAoAcaso(arquivosDaPasta(prefs.pastaImagens), random) : QImage();
+        if ((*fundo)->isNull()) return {};
+        return {ajustadaNaTela(**fundo, t), true};
+      };
       // A settings preview nested in the daemon's dialog shows the desktop shrunk: its shapes
       // stay at one screen pixel per pixel.
       const int e = plataforma::sobreARaiz(host) ? escala : 1;
       auto z = std::make_unique<SSzurpa>(cfg, random, clock, QRect(QPoint(0, 0), *tamanho), true, fonte, e);
-      if (!plataforma::embutir(z.get(), host)) return 0;
+      if (!plataforma::embutir(z.get(), host)) return 1;
       seguirHospede(z.get(), [host] { return plataforma::tamanhoJanela(host); });
       janelas.push_back(std::move(z));
       break;
     }
     case Modo::Nenhum:
-      if (hospede) avisar(textos::kAvisoSemJanela);
+      if (hospede) {
+        avisar(textos::kAvisoSemJanela);
+        return 1;
+      }
       return 0;
   }
   return app.exec();

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "common_qt/Icons.h"
 #include "common_qt/QtServices.h"
@@ -64,6 +66,42 @@ TEST(SingleInstance, SecondStartWakesTheFirstAndTheLockIsFreedOnExit) {
   }
   common::SingleInstance depois(QStringLiteral("jogo"));
   EXPECT_TRUE(depois.isFirst());
+}
+
+// Nothing in the environment stops a start: a runtime folder of another user sends the
+// lock to the user's own cache folder, and with no private folder at all, or a lock that
+// cannot be made, the game runs without the check instead of taking itself for a second copy.
+TEST(SingleInstance, TheEnvironmentNeverStopsAStart) {
+  TempDir dir;
+  const std::string alheio = dir.file("runtime-de-outro");
+  std::filesystem::create_directories(alheio);
+  std::filesystem::permissions(alheio, std::filesystem::perms::all);  // anyone may write: never ours
+  (void)::chown(alheio.c_str(), 65534, 65534);                         // and another user's, as root
+  Env rt("XDG_RUNTIME_DIR", alheio);
+  Env cache("XDG_CACHE_HOME", dir.file("cache"));
+  {
+    common::SingleInstance primeira(QStringLiteral("jogo"));
+    EXPECT_TRUE(primeira.isFirst());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("cache/jogo/jogo.lock")));
+    EXPECT_FALSE(std::filesystem::exists(alheio + "/jogo.lock"));
+    common::SingleInstance segunda(QStringLiteral("jogo"));
+    EXPECT_FALSE(segunda.isFirst());  // the check still works there
+  }
+  {
+    // The lock's name is taken by a folder: the lock cannot be made.
+    std::filesystem::create_directories(dir.file("cache/jogo/jogo.lock/dentro"));
+    common::SingleInstance primeira(QStringLiteral("jogo"));
+    EXPECT_TRUE(primeira.isFirst());
+  }
+  {
+    std::ofstream(dir.file("arquivo")) << "";
+    Env semCache("XDG_CACHE_HOME", dir.file("arquivo"));
+    common::SingleInstance primeira(QStringLiteral("jogo"));
+    common::SingleInstance segunda(QStringLiteral("jogo"));
+    EXPECT_TRUE(primeira.isFirst());
+    EXPECT_TRUE(segunda.isFirst());
+    EXPECT_FALSE(std::filesystem::exists("/jogo.lock"));
+  }
 }
 
 TEST(Icons, EachProgramHasItsOwnIconAsPixelsAndAsSvg) {

@@ -102,25 +102,17 @@ TEST(FolhasLinhaDeComando, RovavevuFromThePlayersDatabaseWithNoDisplay) {
 
 TEST(FolhasLinhaDeComando, BadUsageIsStatusTwoAndFailuresStatusOne) {
   Usuario u;
+  // The reading of every option is the unit tests'; here what reaches the terminal.
   const struct {
     const char* exe;
     std::string args;
     int status;
     const char* erro;
   } casos[] = {
-      {QZ_TRAMALEX, "--quantidade 3", 2, "tramalex: falta a opção --pdf ARQUIVO\n"},
-      {QZ_TRAMALEX, "--pdf x.pdf --quantidade 101", 2, "quantidade inválida: '101' (use um número de 1 a 100)"},
-      {QZ_TRAMALEX, "--pdf x.pdf --quantidade 0", 2, "quantidade inválida"},
-      {QZ_TRAMALEX, "--pdf x.pdf --nivel dificilimo", 2, "nível inválido: 'dificilimo'"},
-      {QZ_TRAMALEX, "--pdf x.pdf --tamanho grande", 2, "tamanho inválido: 'grande'"},
-      {QZ_TRAMALEX, "--pdf x.pdf --semente -1", 2, "semente inválida"},
-      {QZ_TRAMALEX, "--pdf x.pdf --bogus", 2, "opção desconhecida: --bogus"},
-      {QZ_TRAMALEX, "--pdf x.pdf sobra", 2, "argumento inesperado: sobra"},
-      {QZ_TRAMALEX, "--pdf x.pdf --pdf y.pdf", 2, "opção repetida: --pdf"},
-      {QZ_TRAMALEX, "--pdf", 2, "falta o valor da opção --pdf"},
-      {QZ_TRAMALEX, "--pdf x.pdf --gabarito=sim", 2, "a opção --gabarito não aceita valor"},
-      {QZ_ROVAVEVU, "--pdf x.pdf --lista Animais", 2, "rovavevu: opção desconhecida: --lista\n"
-                                                      "Experimente 'rovavevu --help' para mais informações.\n"},
+      {QZ_TRAMALEX, "--quantidade 3", 2,
+       "tramalex: as folhas pedem a opção '--pdf ARQUIVO'\nExperimente \"tramalex --help\" para mais informações.\n"},
+      {QZ_TRAMALEX, "--pdf x.pdf --quantidade 101", 2, "quantidade inválida '101' (de 1 a 100)"},
+      {QZ_ROVAVEVU, "--pdf x.pdf --lista Animais", 2, "rovavevu: opção não reconhecida '--lista'\n"},
       {QZ_TRAMALEX, "--pdf x.pdf --lista Nenhuma", 1, "tramalex: A lista de palavras 'Nenhuma' não existe.\n"},
       {QZ_TRAMALEX, "--pdf falta/x.pdf --semente 2", 1, "Não foi possível gravar o arquivo.\n\nA pasta não existe.\n"},
   };

@@ -7,6 +7,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -219,4 +221,115 @@ TEST(GravacaoAtomica, SimulatedFailureLeavesTheFileAlone) {
   EXPECT_EQ(r.failure, WriteFailure::DiskFull);
   EXPECT_EQ(readFile(arquivo), "antigo");
   EXPECT_TRUE(writeFileAtomic(arquivo, "novo"));
+}
+
+namespace {
+
+// The writer's durability calls, recorded in order and failed on request.
+struct Chamadas {
+  std::vector<std::string> ordem;
+  int falharRename = 0, falharLink = 0, falharFsyncArquivo = 0;
+};
+Chamadas* g_chamadas = nullptr;
+
+bool ehPasta(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+int falhar(int erro) {
+  errno = erro;
+  return -1;
+}
+int fsyncGravado(int fd) {
+  const bool pasta = ehPasta(fd);
+  g_chamadas->ordem.push_back(pasta ? "fsync pasta" : "fsync arquivo");
+  if (!pasta && g_chamadas->falharFsyncArquivo) return falhar(g_chamadas->falharFsyncArquivo);
+  return ::fsync(fd);
+}
+int renameGravado(int a, const char* de, int b, const char* para) {
+  g_chamadas->ordem.push_back("nome");
+  if (g_chamadas->falharRename) return falhar(g_chamadas->falharRename);
+  return ::renameat(a, de, b, para);
+}
+int linkGravado(int a, const char* de, int b, const char* para, int flags) {
+  g_chamadas->ordem.push_back("link");
+  if (g_chamadas->falharLink) return falhar(g_chamadas->falharLink);
+  return ::linkat(a, de, b, para, flags);
+}
+const DurabilityCalls kGravadas{fsyncGravado, renameGravado, linkGravado};
+
+struct ComChamadasGravadas {
+  explicit ComChamadasGravadas(Chamadas& c) {
+    g_chamadas = &c;
+    setDurabilityCalls(&kGravadas);
+  }
+  ~ComChamadasGravadas() {
+    setDurabilityCalls(nullptr);
+    g_chamadas = nullptr;
+  }
+};
+
+}  // namespace
+
+// A power cut leaves the old file or the new one, never an empty one: the new data are on
+// the disk before the new name replaces the old, and the folder is flushed after it.
+TEST(GravacaoAtomica, DataReachTheDiskBeforeTheNameReplacesTheOldFile) {
+  TempDir dir;
+  for (const bool existe : {false, true}) {
+    SCOPED_TRACE(existe ? "substitui" : "novo");
+    const auto arquivo = dir.file(existe ? "velho.qzc" : "novo.qzc");
+    if (existe) escrever(arquivo, "antigo");
+    Chamadas c;
+    {
+      ComChamadasGravadas g(c);
+      ASSERT_TRUE(writeFileAtomic(arquivo, "novo"));
+    }
+    EXPECT_EQ(readFile(arquivo), "novo");
+    // The step that puts the data under the file's name is the last link or rename.
+    const auto dados = std::find(c.ordem.begin(), c.ordem.end(), "fsync arquivo");
+    const auto nome = std::find_if(c.ordem.rbegin(), c.ordem.rend(), [](const std::string& s) {
+                        return s == "nome" || s == "link";
+                      }).base() - 1;
+    const auto pasta = std::find(c.ordem.begin(), c.ordem.end(), "fsync pasta");
+    ASSERT_NE(dados, c.ordem.end()) << testing::PrintToString(c.ordem);
+    ASSERT_NE(pasta, c.ordem.end()) << testing::PrintToString(c.ordem);
+    EXPECT_LT(dados, nome) << testing::PrintToString(c.ordem);
+    EXPECT_LT(nome, pasta) << testing::PrintToString(c.ordem);
+  }
+}
+
+// Whichever step fails, the old file stays whole and no temporary file is left behind.
+TEST(GravacaoAtomica, AFailedStepLeavesTheOldFileAndNoTemporary) {
+  struct Caso {
+    const char* nome;
+    bool existe;
+    void (*preparar)(Chamadas&);
+  };
+  const Caso casos[] = {
+      {"rename falha", true, [](Chamadas& c) { c.falharRename = EIO; }},
+      {"link falha, substituindo", true, [](Chamadas& c) { c.falharLink = EIO; }},
+      {"link falha, arquivo novo", false, [](Chamadas& c) { c.falharLink = ENOSPC; }},
+      {"fsync dos dados falha", true, [](Chamadas& c) { c.falharFsyncArquivo = EIO; }},
+      {"fsync dos dados falha, arquivo novo", false, [](Chamadas& c) { c.falharFsyncArquivo = EIO; }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TempDir dir;
+    const auto arquivo = dir.file("jogo.qzc");
+    if (caso.existe) escrever(arquivo, "antigo");
+    Chamadas c;
+    caso.preparar(c);
+    WriteResult r;
+    {
+      ComChamadasGravadas g(c);
+      r = tryWriteFileAtomic(arquivo, "novo");
+    }
+    EXPECT_FALSE(r);
+    if (caso.existe) {
+      EXPECT_EQ(readFile(arquivo), "antigo");
+      EXPECT_EQ(nomes(dir.path()), std::set<std::string>{"jogo.qzc"});
+    } else {
+      EXPECT_EQ(nomes(dir.path()), std::set<std::string>{});
+    }
+  }
 }

@@ -218,6 +218,15 @@ TEST(Partida, HelpWarnsOnceChargesAndShowsARedLetter) {
   EXPECT_EQ(pretos, 0);
   EXPECT_FALSE(f.jogo.tabuleiro.visivel6);
   EXPECT_TRUE(f.janela.habilitada);
+
+  // Another level has another price: its first help warns again, and "Não" costs nothing.
+  ASSERT_EQ(e.Dificuldade, 2);
+  f.jogo.escolherDificuldade(1);
+  f.dialogs.answers.push_back(common::Answer::No);
+  f.jogo.Socorro();
+  ASSERT_EQ(f.dialogs.messages.size(), 2u);
+  EXPECT_TRUE(f.dialogs.messages[1].text.starts_with("Seu tempo será acrescido em 1 minuto(s).")) << f.dialogs.messages[1].text;
+  EXPECT_FLOAT_EQ(e.InicioJogo, inicio - 120.0f);
 }
 
 TEST(Partida, HelpOnAFullBoardCostsNothing) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,18 +13,27 @@
 #include "common/Files.h"
 #include "common/Win1252.h"
 #include "crossword/core/BancoPalavras.h"
+#include "data/TextoConteudo.h"
 
 namespace {
 
 using rovavevu::RegistroPalavra;
 
-constexpr std::size_t kMinimoEntradas = 2500;
+constexpr std::size_t kMinimoEntradas = 2830;
 
 std::string utf8(std::string_view cp1252) { return common::cp1252ToUtf8(cp1252); }
 std::string cp(std::string_view texto) { return common::utf8ToCp1252(texto); }
 
 // Upper case, accents folded, trimmed: the form the player types and the clue check uses.
-std::string dobrado(std::string_view s) { return common::foldAccents(common::upperCp1252(common::trimSpaces(s))); }
+std::string dobrado(std::string_view s) { return conteudo::dobrar(common::trimSpaces(s)); }
+
+// A clue as a solver tells clues apart: folded, and dots or an ellipsis at its end dropped
+// ("Dia da semana..." is "dia da semana").
+std::string textoDaDica(std::string_view dica) {
+  std::string t = dobrado(dica);
+  while (!t.empty() && (t.back() == '.' || t.back() == '\x85' || t.back() == ' ')) t.pop_back();
+  return t;
+}
 
 // First rule an entry breaks, as "registro N (PALAVRA): motivo"; empty when every entry holds.
 std::string primeiroProblemaBanco(const std::vector<RegistroPalavra>& registros) {
@@ -52,8 +62,8 @@ std::string primeiroProblemaBanco(const std::vector<RegistroPalavra>& registros)
       if (dobrado(dica).find(common::foldAccents(palavra)) != std::string::npos)
         return problema("a dica contém a resposta: " + utf8(dica));
     }
-    if (dobrado(dicas[0]) == dobrado(dicas[1]) || dobrado(dicas[0]) == dobrado(dicas[2]) ||
-        dobrado(dicas[1]) == dobrado(dicas[2]))
+    if (textoDaDica(dicas[0]) == textoDaDica(dicas[1]) || textoDaDica(dicas[0]) == textoDaDica(dicas[2]) ||
+        textoDaDica(dicas[1]) == textoDaDica(dicas[2]))
       return problema("dicas iguais");
     if (i > 0 && rovavevu::registroAntes(r, registros[i - 1])) return problema("fora da ordem do editor");
   }
@@ -191,6 +201,8 @@ TEST(ConteudoPalavras, VerificacaoApontaAPrimeiraEntradaComDefeito) {
       {"resposta em minúsculas", registro("CASA", "Lar", "Moradia", "Fica em casa"),
        "registro 2 (CASA): a dica contém a resposta: Fica em casa"},
       {"dicas iguais sem contar caixa", registro("CASA", "Lar", "LAR", "Abertura"), "registro 2 (CASA): dicas iguais"},
+      {"dicas iguais sem contar reticências", registro("CASA", "Lar...", "Moradia", "lar"),
+       "registro 2 (CASA): dicas iguais"},
       {"dica vazia", registro("CASA", "Lar", "", "Abertura"), "registro 2 (CASA): dica vazia"},
       {"caractere não aceito", registro("CAÑA", "Cana", "Junco", "Bambu"),
        "registro 2 (CAÑA): caractere não aceito na palavra"},
@@ -211,6 +223,318 @@ TEST(ConteudoPalavras, VerificacaoApontaAPrimeiraEntradaComDefeito) {
   auto trocados = bons;
   std::swap(trocados[1], trocados[2]);
   EXPECT_EQ(primeiroProblemaBanco(trocados), "registro 3 (CASA): fora da ordem do editor");
+}
+
+// Where a clue stands, as "registro N (PALAVRA), dica fácil".
+std::string ondeDica(std::size_t i, const RegistroPalavra& r, std::size_t nivel) {
+  static const char* const niveis[] = {"fácil", "média", "difícil"};
+  return "registro " + std::to_string(i + 1) + " (" + utf8(common::trimSpaces(r.Palavra)) + "), dica " + niveis[nivel];
+}
+
+std::array<std::string, 3> dicasDo(const RegistroPalavra& r) {
+  return {common::trimRightSpaces(r.DicaFacil), common::trimRightSpaces(r.DicaMedia),
+          common::trimRightSpaces(r.DicaDificil)};
+}
+
+std::string juntar(const std::vector<std::string>& itens) {
+  std::string s = std::to_string(itens.size()) + ":";
+  for (const auto& i : itens) s += "\n  " + i;
+  return s;
+}
+
+// The words of a clue that start like the answer, and so give it away ("Boboca" for BOBO,
+// "castiga" for CASTIGAR, "banco" for BANCÁRIO): a word, or a piece of a hyphenated one,
+// that starts with the answer's first four letters, or with the whole answer when it has
+// three, accents folded. Each as written in the clue (Windows-1252).
+std::vector<std::string> pecasQueVazam(const std::string& palavra, const std::string& dica) {
+  const std::string resposta = dobrado(palavra);
+  const std::string raiz = resposta.substr(0, 4);
+  std::vector<std::string> pecas;
+  for (const auto& p : conteudo::palavrasDoTexto(dica))
+    for (const auto& peca : conteudo::partesDoHifen(p))
+      if (conteudo::dobrar(peca).rfind(raiz, 0) == 0) pecas.push_back(peca);
+  return pecas;
+}
+
+// A leak allowed by the allow-list beside the source, folded: a clue word that starts like
+// an answer it does not come from ("Paraná" in a clue for PARAGUAI).
+struct VazamentoPermitido {
+  std::size_t linha;
+  std::string palavra;
+  std::string peca;
+};
+
+std::vector<VazamentoPermitido> lerVazamentosPermitidos(std::string_view texto, std::string& problema) {
+  std::vector<VazamentoPermitido> permitidos;
+  for (const auto& l : conteudo::lerPermitidas(texto, 3, "PALAVRA|palavra da dica|motivo", problema))
+    permitidos.push_back({l.numero, conteudo::dobrar(cp(l.campos[0])), conteudo::dobrar(cp(l.campos[1]))});
+  return permitidos;
+}
+
+// Every leak that the allow-list does not name, as "registro N (PALAVRA), dica fácil:
+// "Peça" começa como a resposta".
+std::vector<std::string> vazamentos(const std::vector<RegistroPalavra>& registros,
+                                    const std::vector<VazamentoPermitido>& permitidos) {
+  std::vector<std::string> saida;
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    const auto dicas = dicasDo(registros[i]);
+    for (std::size_t nivel = 0; nivel < 3; ++nivel)
+      for (const auto& peca : pecasQueVazam(registros[i].Palavra, dicas[nivel])) {
+        const auto permitido = [&](const VazamentoPermitido& v) {
+          return v.palavra == dobrado(registros[i].Palavra) && v.peca == conteudo::dobrar(peca);
+        };
+        if (std::none_of(permitidos.begin(), permitidos.end(), permitido))
+          saida.push_back(ondeDica(i, registros[i], nivel) + ": \"" + utf8(peca) + "\" começa como a resposta");
+      }
+  }
+  return saida;
+}
+
+// An allowed leak that no clue holds any more would let it back in unseen: first such
+// line, as "linha N (PALAVRA|peça): nenhuma dica tem este vazamento".
+std::string primeiroPermitidoSemUso(const std::vector<VazamentoPermitido>& permitidos,
+                                    const std::vector<RegistroPalavra>& registros) {
+  for (const auto& v : permitidos) {
+    const bool usado = std::any_of(registros.begin(), registros.end(), [&](const RegistroPalavra& r) {
+      if (dobrado(r.Palavra) != v.palavra) return false;
+      for (const auto& dica : dicasDo(r))
+        for (const auto& peca : pecasQueVazam(r.Palavra, dica))
+          if (conteudo::dobrar(peca) == v.peca) return true;
+      return false;
+    });
+    if (!usado)
+      return "linha " + std::to_string(v.linha) + " (" + utf8(v.palavra) + "|" + utf8(v.peca) +
+             "): nenhuma dica tem este vazamento";
+  }
+  return {};
+}
+
+TEST(ConteudoPalavras, DicasDoBancoNaoComecamComoAResposta) {
+  const auto texto = common::readFile(QZ_VAZAMENTOS_TXT);
+  ASSERT_TRUE(texto.has_value()) << QZ_VAZAMENTOS_TXT;
+  std::string malFormada;
+  const auto permitidos = lerVazamentosPermitidos(*texto, malFormada);
+  ASSERT_EQ(malFormada, "") << QZ_VAZAMENTOS_TXT;
+  const auto registros = rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu()));
+  ASSERT_FALSE(registros.empty());
+  const auto achados = vazamentos(registros, permitidos);
+  EXPECT_TRUE(achados.empty()) << "dicas que entregam a resposta, " << juntar(achados);
+  EXPECT_EQ(primeiroPermitidoSemUso(permitidos, registros), "") << QZ_VAZAMENTOS_TXT;
+}
+
+TEST(ConteudoPalavras, VazamentoApontaCadaPalavraQueComecaComoAResposta) {
+  struct Caso {
+    RegistroPalavra r;
+    std::vector<std::string> esperado;
+  };
+  const auto vaza = [](const char* nivel, const char* peca) {
+    return std::string(", dica ") + nivel + ": \"" + peca + "\" começa como a resposta";
+  };
+  const Caso casos[] = {
+      {registro("BOBO", "Tolo", "Boboca", "Pateta"), {"registro 1 (BOBO)" + vaza("média", "Boboca")}},
+      {registro("CASTIGAR", "Punir", "Aplicar pena", "O sol castiga"),
+       {"registro 1 (CASTIGAR)" + vaza("difícil", "castiga")}},
+      {registro("BANCÁRIO", "Relativo a banco", "Caixa", "Do guichê"),
+       {"registro 1 (BANCÁRIO)" + vaza("fácil", "banco")}},
+      // accents folded both ways, and the whole answer for three letters
+      {registro("PÃO", "Pãozinho", "Bisnaga", "Paonada"),
+       {"registro 1 (PÃO)" + vaza("fácil", "Pãozinho"), "registro 1 (PÃO)" + vaza("difícil", "Paonada")}},
+      {registro("SOL", "Astro", "Energia solar", "Rei"), {"registro 1 (SOL)" + vaza("média", "solar")}},
+      // the pieces of a hyphenated word count one by one
+      {registro("CHUVEIRO", "Banho", "Guarda-chuva", "Ducha"), {"registro 1 (CHUVEIRO)" + vaza("média", "chuva")}},
+      // three shared letters are no leak, nor the stem inside a word
+      {registro("CASTELO", "Casa do rei", "Fortaleza", "Encastelado"), {}},
+      {registro("LUA", "Satélite", "Tem fases", "Visitada em 1969"), {}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(vazamentos({c.r}, {}), c.esperado) << utf8(common::trimSpaces(c.r.Palavra));
+
+  // A leak on the allow-list passes, for its own answer only; a line that no clue needs fails.
+  const std::vector<RegistroPalavra> paises{
+      registro("PARAGUAI", "Vizinho do Paraná", "Terra do guarani", "Assunção"),
+      registro("PARANÁ", "Estado do Sul", "Rio de Itaipu", "Terra das araucárias")};
+  std::string erro;
+  const auto permitidos =
+      lerVazamentosPermitidos("# nomes\nPARAGUAI|Paraná|nome de estado, não vem da resposta\n", erro);
+  ASSERT_EQ(erro, "");
+  EXPECT_EQ(vazamentos(paises, permitidos), std::vector<std::string>{});
+  EXPECT_EQ(primeiroPermitidoSemUso(permitidos, paises), "");
+  EXPECT_EQ(vazamentos({registro("PARAFUSO", "Vizinho do Paraná", "Rosca", "Porca")}, permitidos),
+            std::vector<std::string>{"registro 1 (PARAFUSO)" + vaza("fácil", "Paraná")});
+  const auto semUso = lerVazamentosPermitidos("PARAGUAI|Paranaense|motivo\n", erro);
+  EXPECT_EQ(primeiroPermitidoSemUso(semUso, paises), "linha 1 (PARAGUAI|PARANAENSE): nenhuma dica tem este vazamento");
+
+  const std::pair<const char*, const char*> malFormadas[] = {
+      {"PARAGUAI|Paraná|\n", "linha 1: falta o motivo"},
+      {"PARAGUAI|Paraná\n", "linha 1: esperado PALAVRA|palavra da dica|motivo"},
+      {"PARAGUAI|Paraná|um\nPARAGUAI|Paraná|dois\n", "linha 2: repetida"},
+  };
+  for (const auto& [texto, esperado] : malFormadas) {
+    std::string problema;
+    lerVazamentosPermitidos(texto, problema);
+    EXPECT_EQ(problema, esperado) << texto;
+  }
+}
+
+// Two answers of the same length under the same clue text: the solver who counts the cells
+// cannot tell which one is meant. Every clue that shares its text so, as "registro N
+// (PALAVRA), dica fácil: "texto" também é dica de OUTRA".
+std::vector<std::string> dicasCompartilhadas(const std::vector<RegistroPalavra>& registros) {
+  std::map<std::pair<std::size_t, std::string>, std::vector<std::size_t>> usos;
+  for (std::size_t i = 0; i < registros.size(); ++i)
+    for (const auto& dica : dicasDo(registros[i])) {
+      auto& quem = usos[{dobrado(registros[i].Palavra).size(), textoDaDica(dica)}];
+      if (quem.empty() || quem.back() != i) quem.push_back(i);
+    }
+  std::vector<std::string> saida;
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    const auto dicas = dicasDo(registros[i]);
+    for (std::size_t nivel = 0; nivel < 3; ++nivel) {
+      std::string outras;
+      for (std::size_t j : usos[{dobrado(registros[i].Palavra).size(), textoDaDica(dicas[nivel])}])
+        if (j != i) outras += (outras.empty() ? "" : ", ") + utf8(common::trimSpaces(registros[j].Palavra));
+      if (!outras.empty())
+        saida.push_back(ondeDica(i, registros[i], nivel) + ": \"" + utf8(dicas[nivel]) + "\" também é dica de " +
+                        outras);
+    }
+  }
+  return saida;
+}
+
+TEST(ConteudoPalavras, DicaNaoSeRepeteEntreRespostasDoMesmoTamanho) {
+  const auto registros = rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu()));
+  ASSERT_FALSE(registros.empty());
+  const auto achados = dicasCompartilhadas(registros);
+  EXPECT_TRUE(achados.empty()) << "dicas de mais de uma resposta do mesmo tamanho, " << juntar(achados);
+}
+
+TEST(ConteudoPalavras, DicaCompartilhadaApontaAsDuasRespostas) {
+  const std::vector<RegistroPalavra> semana{
+      registro("FEIRA", "Dia da semana", "Mercado de rua", "Exposição"),
+      registro("SEXTA", "Véspera do sábado", "Dia da semana...", "Intervalo musical"),
+      registro("SÁBADO", "Dia da semana", "Fim de semana", "Dia do descanso"),  // six letters: no clash
+      registro("TERÇA", "Depois da segunda", "DIA DA SÊMANA", "Um terço"),
+  };
+  EXPECT_EQ(dicasCompartilhadas(semana),
+            (std::vector<std::string>{
+                "registro 1 (FEIRA), dica fácil: \"Dia da semana\" também é dica de SEXTA, TERÇA",
+                "registro 2 (SEXTA), dica média: \"Dia da semana...\" também é dica de FEIRA, TERÇA",
+                "registro 4 (TERÇA), dica média: \"DIA DA SÊMANA\" também é dica de FEIRA, SEXTA",
+            }));
+  EXPECT_EQ(dicasCompartilhadas({semana[0], semana[2]}), std::vector<std::string>{});
+}
+
+// A fill-in clue reads right once the answer fills its gap: one gap at most, and letters
+// glued after it only as the plural "s" of an answer whose plural is answer + s (a final
+// vowel, not "ão": CAFÉ → cafés, but NUVEM → nuvens, FLOR → flores, LIMÃO → limões).
+// Every clue that does not, as "registro N (PALAVRA), dica fácil: motivo".
+std::vector<std::string> lacunasErradas(const std::vector<RegistroPalavra>& registros) {
+  std::vector<std::string> saida;
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    const std::string palavra = common::trimSpaces(registros[i].Palavra);
+    const std::string resposta = dobrado(palavra);
+    const bool pluralComS = !resposta.empty() &&
+                            std::string_view("AEIOU").find(resposta.back()) != std::string_view::npos &&
+                            !palavra.ends_with(cp("ÃO"));
+    const auto dicas = dicasDo(registros[i]);
+    for (std::size_t nivel = 0; nivel < 3; ++nivel) {
+      const std::string& dica = dicas[nivel];
+      int lacunas = 0;
+      for (std::size_t k = 0; k < dica.size(); ++k) {
+        const std::size_t lacuna = conteudo::lacunaEm(dica, k);
+        if (lacuna == 0) continue;
+        ++lacunas;
+        k += lacuna;
+        std::string colada;
+        while (k < dica.size() && conteudo::letra(static_cast<unsigned char>(dica[k]))) colada += dica[k++];
+        if (!colada.empty() && !(colada == "s" && pluralComS))
+          saida.push_back(ondeDica(i, registros[i], nivel) + ": a lacuna lê \"" +
+                          utf8(common::lowerCp1252(palavra) + colada) + "\" em \"" + utf8(dica) + "\"");
+        --k;
+      }
+      if (lacunas > 1)
+        saida.push_back(ondeDica(i, registros[i], nivel) + ": mais de uma lacuna em \"" + utf8(dica) + "\"");
+    }
+  }
+  return saida;
+}
+
+TEST(ConteudoPalavras, LacunaDaDicaLeCertoComAResposta) {
+  const auto registros = rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu()));
+  ASSERT_FALSE(registros.empty());
+  const auto achados = lacunasErradas(registros);
+  EXPECT_TRUE(achados.empty()) << "lacunas que a resposta não preenche, " << juntar(achados);
+}
+
+TEST(ConteudoPalavras, LacunaErradaApontaComoADicaFicaria) {
+  struct Caso {
+    RegistroPalavra r;
+    std::vector<std::string> esperado;
+  };
+  const Caso casos[] = {
+      {registro("DEZ", "Os ... Mandamentos", "Nota máxima", "Dezena menos nada"), {}},
+      {registro("OVO", "Pisar em ...s", "Da galinha", "Gema e clara"), {}},
+      {registro("CAFÉ", "Dois ...s, por favor", "Bebida preta", "Grão torrado"), {}},
+      {registro("PORTA", "...-voz: fala pelo grupo", "Entrada", "Batente"), {}},
+      {registro("LUA", "Tem fases: cheia, nova...", "Satélite", "Luar sem r"), {}},  // trailing off
+      {registro("NUVEM", "Estar nas ...s", "No céu", "Cúmulo"),
+       {"registro 1 (NUVEM), dica fácil: a lacuna lê \"nuvems\" em \"Estar nas ...s\""}},
+      {registro("FLOR", "Jardim de ...s", "Rosa", "Botão aberto"),
+       {"registro 1 (FLOR), dica fácil: a lacuna lê \"flors\" em \"Jardim de ...s\""}},
+      {registro("MAR", "Os sete ...s", "Oceano", "Água salgada"),
+       {"registro 1 (MAR), dica fácil: a lacuna lê \"mars\" em \"Os sete ...s\""}},
+      {registro("LIMÃO", "Dois ...s", "Fruta azeda", "Dá limonada"),
+       {"registro 1 (LIMÃO), dica fácil: a lacuna lê \"limãos\" em \"Dois ...s\""}},
+      {registro("PÉ", "Dois ...zinhos", "Tem dedos", "Base da perna"),
+       {"registro 1 (PÉ), dica fácil: a lacuna lê \"pézinhos\" em \"Dois ...zinhos\""}},
+      {registro("NUVEM", "Estar nas \x85s", "No céu", "Cúmulo"),  // the one-character ellipsis
+       {"registro 1 (NUVEM), dica fácil: a lacuna lê \"nuvems\" em \"Estar nas …s\""}},
+      {registro("GATO", "... e ... de rua", "Mia", "Felino"),
+       {"registro 1 (GATO), dica fácil: mais de uma lacuna em \"... e ... de rua\""}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(lacunasErradas({c.r}), c.esperado) << utf8(common::trimSpaces(c.r.Palavra));
+}
+
+// Insults, slurs, sexual and police slang, drugs and drunkenness never reach a game: every
+// answer or clue word that is one, as "registro N (PALAVRA): motivo".
+std::vector<std::string> palavrasProibidas(const std::vector<RegistroPalavra>& registros) {
+  std::vector<std::string> saida;
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    if (conteudo::proibida(common::trimSpaces(registros[i].Palavra)))
+      saida.push_back("registro " + std::to_string(i + 1) + " (" + utf8(common::trimSpaces(registros[i].Palavra)) +
+                      "): resposta proibida");
+    const auto dicas = dicasDo(registros[i]);
+    for (std::size_t nivel = 0; nivel < 3; ++nivel)
+      for (const auto& p : conteudo::palavrasDoTexto(dicas[nivel])) {
+        const auto partes = conteudo::partesDoHifen(p);
+        if (conteudo::proibida(p) || std::any_of(partes.begin(), partes.end(), conteudo::proibida))
+          saida.push_back(ondeDica(i, registros[i], nivel) + ": \"" + utf8(p) + "\" é palavra proibida");
+      }
+  }
+  return saida;
+}
+
+TEST(ConteudoPalavras, NenhumaPalavraProibidaNoBanco) {
+  const auto registros = rovavevu::lerBanco(rovavevu::caminhoBanco(pastaRovavevu()));
+  ASSERT_FALSE(registros.empty());
+  const auto achados = palavrasProibidas(registros);
+  EXPECT_TRUE(achados.empty()) << "palavras impróprias, " << juntar(achados);
+}
+
+TEST(ConteudoPalavras, PalavraProibidaEApontadaNaRespostaENaDica) {
+  const std::vector<RegistroPalavra> registros{
+      registro("IDIOTA", "Tolo", "Pateta", "Bobo"),
+      registro("PORRE", "Festa", "Farra", "Noitada"),
+      registro("FESTA", "Bebado no fim", "Com IMBECIL", "Baile"),    // folded and upper case
+      registro("SAIA", "Tapa-bunda", "Roupa", "Veste"),              // a piece of a hyphenated word
+      registro("MAR", "Tem ressaca", "Oceano", "Heroína do filme"),  // innocent senses pass
+  };
+  EXPECT_EQ(palavrasProibidas(registros), (std::vector<std::string>{
+                                              "registro 1 (IDIOTA): resposta proibida",
+                                              "registro 2 (PORRE): resposta proibida",
+                                              "registro 3 (FESTA), dica fácil: \"Bebado\" é palavra proibida",
+                                              "registro 3 (FESTA), dica média: \"IMBECIL\" é palavra proibida",
+                                              "registro 4 (SAIA), dica fácil: \"Tapa-bunda\" é palavra proibida",
+                                          }));
 }
 
 }  // namespace

@@ -14,53 +14,16 @@
 #include "common/Files.h"
 #include "common/Win1252.h"
 #include "crossword/core/BancoPalavras.h"
+#include "data/TextoConteudo.h"
 #include "wordsearch/core/ListaCP.h"
 
 namespace {
 
+using conteudo::letra;
+using conteudo::palavrasDoTexto;
+
 std::string utf8(std::string_view cp1252) { return common::cp1252ToUtf8(cp1252); }
 std::string cp(std::string_view texto) { return common::utf8ToCp1252(texto); }
-
-bool letra(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;  // À..ÿ less × and ÷
-  return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
-}
-bool digito(unsigned char c) { return c >= '0' && c <= '9'; }
-bool doMeio(unsigned char c) { return c == '-' || c == '\'' || c == 0x92; }  // hífen, apóstrofos
-
-// The words of a free text (Windows-1252), as the dictionary takes them: runs of letters and
-// digits, joined by a hyphen or an apostrophe that stands between two of them (arco-íris,
-// d'água, chamá-lo). Runs holding a digit are numbers or formulas (1969, 3º, H2O) and are
-// left out; every other character separates words.
-std::vector<std::string> palavrasDoTexto(std::string_view texto) {
-  std::vector<std::string> saida;
-  std::size_t i = 0;
-  while (i < texto.size()) {
-    const auto c = static_cast<unsigned char>(texto[i]);
-    if (!letra(c) && !digito(c)) {
-      ++i;
-      continue;
-    }
-    std::string palavra;
-    bool temDigito = false;
-    while (i < texto.size()) {
-      const auto d = static_cast<unsigned char>(texto[i]);
-      if (letra(d) || digito(d)) {
-        temDigito = temDigito || digito(d);
-        palavra += texto[i++];
-      } else if (doMeio(d) && i + 1 < texto.size() &&
-                 (letra(static_cast<unsigned char>(texto[i + 1])) || digito(static_cast<unsigned char>(texto[i + 1])))) {
-        palavra += d == 0x92 ? '\'' : texto[i];
-        ++i;
-      } else {
-        break;
-      }
-    }
-    if (!temDigito) saida.push_back(palavra);
-  }
-  return saida;
-}
 
 // A clue's blank ("...", or the one-character ellipsis) stands for the answer: "...-voz"
 // reads "porta-voz", so a compound around a blank is checked whole. An ending written after
@@ -71,11 +34,9 @@ std::string dicaComResposta(std::string_view dica, std::string_view palavra) {
   const std::string resposta = common::lowerCp1252(palavra);
   std::string saida;
   for (std::size_t i = 0; i < dica.size();) {
-    const bool tres = dica.substr(i, 3) == "...";
-    const bool reticencias = static_cast<unsigned char>(dica[i]) == 0x85;
-    if ((tres || reticencias) && (saida.empty() || !letra(static_cast<unsigned char>(saida.back())))) {
+    if (const std::size_t lacuna = conteudo::lacunaEm(dica, i)) {
       saida += resposta;
-      i += tres ? 3 : 1;
+      i += lacuna;
       while (i < dica.size() && letra(static_cast<unsigned char>(dica[i]))) ++i;
     } else {
       saida += dica[i++];

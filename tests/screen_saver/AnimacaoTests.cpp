@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "screen_saver/core/Animacao.h"
@@ -273,4 +275,115 @@ TEST(Carimbo, AndDepoisOrComRecorte) {
   EXPECT_EQ(tela.pixel(4, 4), qRgb(0, 0, 200));
   EXPECT_TRUE(carimbar(tela, 5, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
   EXPECT_TRUE(carimbar(tela, -2, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
+}
+
+// The stamp as the raster operations of a painter do it: the yardstick of the fast path.
+static QRect carimbarComPainter(QImage& tela, int x, int y, const QImage& mascara, const QImage& cor, int sx,
+                                int lado) {
+  QPainter p(&tela);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(QPoint(x, y), mascara, QRect(sx, 0, lado, lado));
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(QPoint(x, y), cor, QRect(sx, 0, lado, lado));
+  return QRect(x, y, lado, lado).intersected(tela.rect());
+}
+
+TEST(Carimbo, MesmaImagemQueOPainterEmPosicoesAoAcaso) {
+  // A screen whose width is no multiple of the vector width, over a noisy desktop; every shape at
+  // both scales, at random places that often cross an edge or a corner or fall wholly outside.
+  std::mt19937 gerador(21);
+  for (const int escala : {1, 2}) {
+    const int lado = kCelula * escala;
+    const QImage formas = faixaFormas(escala), mascaras = faixaMascaras(escala);
+    QImage colorida(mascaras.size(), QImage::Format_RGB32);
+    colorida.fill(Qt::black);
+    AtribuirCor(colorida, formas, mascaras, {201, 77, 140});
+    QImage rapida(103, 77, QImage::Format_RGB32);
+    for (int y = 0; y < rapida.height(); ++y)
+      for (int x = 0; x < rapida.width(); ++x) rapida.setPixel(x, y, 0xFF000000u | (gerador() & 0xFFFFFFu));
+    QImage referencia = rapida.copy();
+    std::uniform_int_distribution<int> px(-lado - 3, rapida.width() + 3), py(-lado - 3, rapida.height() + 3),
+        forma(0, kFormas - 1);
+    for (int k = 0; k < 600; ++k) {
+      const int x = px(gerador), y = py(gerador), sx = lado * forma(gerador);
+      const QRect mudou = carimbar(rapida, x, y, mascaras, sx, colorida, sx, lado, lado);
+      ASSERT_EQ(mudou, carimbarComPainter(referencia, x, y, mascaras, colorida, sx, lado)) << x << "," << y;
+      ASSERT_EQ(rapida, referencia) << "escala " << escala << ", carimbo " << k << " em " << x << "," << y;
+    }
+  }
+}
+
+// On a dense screen the shapes are drawn anew at the screen's resolution: the same shapes with
+// the same shading, not blocks of 2 x 2 pixels.
+TEST(Faixas2x, MesmasFormasDesenhadasComODobroDePixels) {
+  const QImage f1 = faixaFormas(), m1 = faixaMascaras();
+  const QImage f2 = faixaFormas(2), m2 = faixaMascaras(2);
+  ASSERT_EQ(f2.size(), QSize(448, 64));
+  ASSERT_EQ(m2.size(), QSize(448, 64));
+  ASSERT_EQ(imagemBlob(2).size(), QSize(36, 18));
+  EXPECT_EQ(faixaFormas(1), f1);  // 1× stays as it was
+  for (int f = 0; f < 7; ++f) {
+    int iguais = 0, dentro1 = 0, dentro2 = 0, blocosDesiguais = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const bool d1 = (m1.pixel(32 * f + x, y) & 0xFFFFFF) == 0;
+        dentro1 += d1;
+        int d2 = 0;
+        std::set<QRgb> bloco;
+        for (int k = 0; k < 4; ++k) {
+          const int x2 = 64 * f + 2 * x + k % 2, y2 = 2 * y + k / 2;
+          d2 += (m2.pixel(x2, y2) & 0xFFFFFF) == 0;
+          bloco.insert(f2.pixel(x2, y2));
+        }
+        dentro2 += d2;
+        iguais += d1 == (d2 >= 2);
+        blocosDesiguais += bloco.size() > 1;
+      }
+    // The outline agrees with the 1× one up to its edge pixels...
+    EXPECT_GT(iguais, 32 * 32 - 80) << "forma " << f;
+    EXPECT_NEAR(dentro2, 4 * dentro1, 0.1 * 4 * dentro1) << "forma " << f;
+    // ... and is drawn in finer steps: many 2 x 2 blocks are not of one colour.
+    EXPECT_GT(blocosDesiguais, dentro1 / 3) << "forma " << f;
+  }
+  // A highlight is still there, in green and blue alike.
+  int destaques = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 448; ++x) {
+      const QRgb s = f2.pixel(x, y);
+      EXPECT_EQ(qGreen(s), qBlue(s));
+      destaques += qGreen(s) > 0;
+    }
+  EXPECT_GT(destaques, 28);
+}
+
+TEST(Quadros, TicksDevidosAteOQuadroComLimite) {
+  long long feitos = 0;
+  EXPECT_EQ(ticksDevidos(feitos, 16, 1, 100), 16);  // 1 ms ticks, a frame of 16 ms
+  EXPECT_EQ(ticksDevidos(feitos, 33, 1, 100), 17);
+  EXPECT_EQ(ticksDevidos(feitos, 33, 1, 100), 0);  // nothing new
+  EXPECT_EQ(ticksDevidos(feitos, 1033, 1, 100), 100);  // a stall of a second: the rest dropped
+  EXPECT_EQ(feitos, 1033);
+  EXPECT_EQ(ticksDevidos(feitos, 1050, 1, 100), 17);
+  feitos = 0;
+  int total = 0;
+  for (long long t = 17; t <= 1003; t += 17) total += ticksDevidos(feitos, t, 11, 9);
+  EXPECT_EQ(total, 1003 / 11);  // speed 98: 91 ticks in a second, drawn in 59 frames
+}
+
+TEST(Quadros, RegiaoSujaEmLadrilhos) {
+  RegiaoSuja r(QSize(100, 70));
+  EXPECT_TRUE(r.vazia());
+  r.marcar(QRect(10, 10, 32, 32));   // tiles (0,0) to (1,1)
+  r.marcar(QRect(90, 65, 32, 32));   // the last tile, clipped to the size
+  r.marcar(QRect(-50, 0, 20, 20));   // wholly outside
+  EXPECT_FALSE(r.vazia());
+  const QRegion g = r.tomar();
+  EXPECT_TRUE(r.vazia());
+  EXPECT_TRUE(r.tomar().isEmpty());
+  EXPECT_EQ(g.boundingRect(), QRect(0, 0, 100, 70));
+  for (const QPoint p : {QPoint(0, 0), QPoint(63, 63), QPoint(10, 40), QPoint(96, 64), QPoint(99, 69)})
+    EXPECT_TRUE(g.contains(p)) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(64, 0), QPoint(0, 64), QPoint(95, 63), QPoint(70, 30)})
+    EXPECT_FALSE(g.contains(p)) << p.x() << "," << p.y();
+  EXPECT_LE(g.rectCount(), 3);  // one run per row of tiles
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <map>
+#include <vector>
 
 #include "screen_saver/core/SSzurpaModulo.h"
 
@@ -43,7 +45,7 @@ TEST(DescricaoXml, CadaLinhaQueODaemonMontaEhEntendida) {
       for (const char* campo : {"low", "high", "default"}) {
         const int v = a.value(campo).toInt();
         const Comando c = interpretarLinha("--root " + substituir(a.value("arg").toString(), v));
-        EXPECT_TRUE(c.ignoradas.empty()) << id.toStdString() << " " << campo;
+        EXPECT_TRUE(c.erros.empty()) << id.toStdString() << " " << campo;
         Configuracao cfg;
         aplicar(c.opcoes, cfg);
         EXPECT_EQ(id == "velocidade" ? cfg.Velocidade : cfg.Quantidade, v) << id.toStdString();
@@ -54,7 +56,7 @@ TEST(DescricaoXml, CadaLinhaQueODaemonMontaEhEntendida) {
       const QString arg = a.value("arg-set").toString();
       if (arg.isEmpty()) continue;  // the default: nothing on the line
       const Comando c = interpretarLinha("--root " + arg.toLower().toStdString());
-      EXPECT_TRUE(c.ignoradas.empty()) << arg.toStdString();
+      EXPECT_TRUE(c.erros.empty()) << arg.toStdString();
       EXPECT_NE(c.opcoes, Opcoes{}) << arg.toStdString();
     } else if (xml.name() == QStringLiteral("_description")) {
       descricao = xml.readElementText();
@@ -66,4 +68,46 @@ TEST(DescricaoXml, CadaLinhaQueODaemonMontaEhEntendida) {
   EXPECT_EQ(numeros, 2);
   EXPECT_EQ(opcoes, 8 + 10 + 1);
   EXPECT_TRUE(descricao.contains(QStringLiteral("área de trabalho")));
+  // The rule for the daemon's settings and what works on Wayland, said where the user reads.
+  EXPECT_TRUE(descricao.contains(QStringLiteral("Reset to Defaults")));
+  EXPECT_TRUE(descricao.contains(QStringLiteral("não é lido")));
+  EXPECT_TRUE(descricao.contains(QStringLiteral("Wayland")));
+  EXPECT_TRUE(descricao.contains(QStringLiteral("swayidle")));
+}
+
+// "Reset to Defaults" leaves every entry at its default, and the daemon then passes nothing but
+// "--root": the saver must draw what the dialog shows, which is what each entry's default
+// stands for. Each select's default is its option without an argument.
+TEST(DescricaoXml, PadroesDoDialogoSaoOsDoProtetor) {
+  QFile f(QStringLiteral(BRELMO_XML));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  QString select;
+  std::map<QString, QString> semArgumento;
+  std::vector<QString> formas;
+  bool limparTemArgumentoAoDesmarcar = true;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto a = xml.attributes();
+    if (xml.name() == QStringLiteral("select")) select = a.value("id").toString();
+    if (xml.name() == QStringLiteral("option")) {
+      if (a.value("arg-set").isEmpty()) semArgumento[select] = a.value("id").toString();
+      if (select == "forma") formas.push_back(a.value("arg-set").toString());
+    }
+    if (xml.name() == QStringLiteral("boolean")) limparTemArgumentoAoDesmarcar = !a.value("arg-unset").isEmpty();
+  }
+  const Comando c = interpretarLinha("--root");
+  Configuracao cfg;
+  aplicar(c.opcoes, cfg);
+  EXPECT_EQ(cfg, Configuracao{});
+  EXPECT_EQ(semArgumento["forma"], "circulo");
+  EXPECT_EQ(cfg.Forma, 0);
+  EXPECT_EQ(cfg.MultiplasFormas, common::kFalse);
+  EXPECT_EQ(semArgumento["cor"], "multiplas-cores");
+  EXPECT_EQ(cfg.CorForma, -1);
+  EXPECT_FALSE(limparTemArgumentoAoDesmarcar);
+  EXPECT_EQ(cfg.LimparAoIniciar, common::kFalse);
+  // The shapes in the order of the strip, so the label names the shape drawn.
+  ASSERT_EQ(formas.size(), 8u);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(formas[static_cast<std::size_t>(i)], QStringLiteral("--forma %1").arg(i));
 }

@@ -241,6 +241,7 @@ TEST_F(Saver, CarregaPretoEDesenhaAcadaTick) {
   random = ScriptedRandom({0.5f, 0.5f});  // shape 1 starts at (160, 100)
   SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
   EXPECT_EQ(s.intervalo(), 1);
+  EXPECT_GE(s.periodoQuadro(), 16);  // drawn no faster than the screen shows, ticks made up per frame
   EXPECT_EQ(random.seeds(), 1);
   EXPECT_EQ(s.estado().MaxX, 319);
   EXPECT_EQ(s.estado().MaxY, 199);
@@ -276,10 +277,12 @@ TEST_F(Saver, NumaTelaDensaAsFormasGuardamSeuTamanho) {
   random.push(0.5f);
   s.Timer1_Timer();
   ASSERT_EQ(s.estado().PosX[1], 160);
-  const QImage formas = faixaFormas();
+  // Drawn at the screen's resolution: the 64 x 64 shape, not the 32 x 32 one in blocks.
+  const QImage formas = faixaFormas(2);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
-      ASSERT_EQ(s.superficie().pixel(320 + x, 200 + y), formas.pixel(x / 2, y / 2)) << x << "," << y;
+      ASSERT_EQ(s.superficie().pixel(320 + x, 200 + y), formas.pixel(x, y)) << x << "," << y;
+  EXPECT_NE(formas.copy(0, 0, 64, 64), faixaFormas().copy(0, 0, 32, 32).scaled(64, 64));
   EXPECT_EQ(s.superficie().pixel(319, 232), qRgb(0, 0, 0));
   EXPECT_EQ(s.superficie().pixel(384, 232), qRgb(0, 0, 0));
 
@@ -289,7 +292,7 @@ TEST_F(Saver, NumaTelaDensaAsFormasGuardamSeuTamanho) {
   random.push(0.5f);
   s.Timer1_Timer();
   EXPECT_EQ(s.estado().PosX[1], 161);
-  EXPECT_EQ(s.superficie().pixel(322 + 63, 200 + 16), formas.pixel(31, 8));
+  EXPECT_EQ(s.superficie().pixel(322 + 63, 200 + 16), formas.pixel(63, 16));
 
   s.show();
   QTest::mouseMove(&s, QPoint(100, 100));
@@ -327,10 +330,10 @@ TEST(PreviewJanela, NumaTelaDensaOBlobEOsCreditosCrescem) {
   random.push(0.5f);
   random.push(0.5f);
   p.Timer1_Timer(5000);  // the blob lands at (75, 55): screen pixel (150, 110)
-  const QImage blob = imagemBlob();
+  const QImage blob = imagemBlob(2);
   for (int y = 0; y < 18; ++y)
     for (int x = 0; x < 18; ++x) {
-      const QRgb mascara = blob.pixel(kBlob + x / 2, y / 2), cor = blob.pixel(x / 2, y / 2);
+      const QRgb mascara = blob.pixel(2 * kBlob + x, y), cor = blob.pixel(x, y);
       ASSERT_EQ(p.superficie().pixel(150 + x, 110 + y) & 0xFFFFFF, ((antes.pixel(150 + x, 110 + y) & mascara) | cor) & 0xFFFFFF)
           << x << "," << y;
     }

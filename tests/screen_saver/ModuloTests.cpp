@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <optional>
 
 #include "common/Files.h"
 #include "screen_saver/core/SSzurpaModulo.h"
@@ -176,6 +177,7 @@ TEST(LinhaDeComando, SoOsDoisPrimeirosCaracteresDecidem) {
       {"--window-id 0x1a00007", Modo::JanelaHospede, 0x1a00007},
       {"--window-id 4242", Modo::JanelaHospede, 4242},
       {"-window-id 17", Modo::JanelaHospede, 17},
+      {"--window-id 0123", Modo::JanelaHospede, 123},
       {"--window-id lixo", Modo::JanelaHospede, 0},
       {"--window-id", Modo::JanelaHospede, 0},
       {"--root", Modo::Raiz, 0},
@@ -228,7 +230,7 @@ TEST(LinhaDeComando, OpcoesDoHospedeSubstituemOArquivo) {
   FakeDialogs dialogs;
   Comando c = decidirModo("--root --velocidade 40 --quantidade=50 --forma 6 --multiplas-formas --cor #FF8000 --limpar",
                           "/a", "/b", dialogs);
-  EXPECT_TRUE(c.ignoradas.empty());
+  EXPECT_TRUE(c.erros.empty());
   Configuracao cfg;
   cfg.Velocidade = 3;
   aplicar(c.opcoes, cfg);
@@ -251,13 +253,59 @@ TEST(LinhaDeComando, OpcoesDoHospedeSubstituemOArquivo) {
   EXPECT_EQ(cfg.LimparAoIniciar, common::kFalse);
   EXPECT_EQ(cfg.Velocidade, 40);
 
-  // Out of range, malformed or unknown: ignored, reported, and the rest still applies.
+  // Out of range, malformed, missing or unknown: each one reported, for an end with the usage hint.
   c = interpretarLinha("--root --velocidade 0 --velocidade 100 --quantidade 51 --forma 7 --forma -1 --cor 12345 "
-                       "--cor #gg0000 --quantidade --fps");
+                       "--cor #gg0000 --fps --quantidade");
   EXPECT_EQ(c.opcoes, Opcoes{});
   EXPECT_EQ(c.modo, Modo::Raiz);
-  EXPECT_EQ(c.ignoradas, (std::vector<std::string>{"--velocidade 0", "--velocidade 100", "--quantidade 51", "--forma 7",
-                                                   "--forma -1", "--cor 12345", "--cor #gg0000", "--quantidade --fps"}));
+  EXPECT_EQ(c.erros, (std::vector<std::string>{
+                         "valor inválido para --velocidade: \"0\"", "valor inválido para --velocidade: \"100\"",
+                         "valor inválido para --quantidade: \"51\"", "valor inválido para --forma: \"7\"",
+                         "valor inválido para --forma: \"-1\"", "valor inválido para --cor: \"12345\"",
+                         "valor inválido para --cor: \"#gg0000\"", "opção desconhecida: --fps",
+                         "falta o valor de --quantidade"}));
+}
+
+TEST(LinhaDeComando, AjudaVersaoEJanelasSoDecimaisOuHexadecimais) {
+  EXPECT_TRUE(interpretarLinha("--help").ajuda);
+  EXPECT_TRUE(interpretarLinha("--root --version").versao);
+  EXPECT_TRUE(interpretarLinha("--help --lixo").ajuda);
+  EXPECT_TRUE(interpretarLinha("/s").erros.empty());
+
+  struct Caso {
+    const char* texto;
+    std::optional<std::uint32_t> janela;
+  };
+  for (const Caso& k : std::vector<Caso>{{"0123", 123},
+                                         {"0x1a00007", 0x1a00007},
+                                         {"0X1A", 0x1a},
+                                         {" 42 ", 42},
+                                         {"4294967295", 4294967295u},
+                                         {"4294967296", std::nullopt},
+                                         {"0x100000000", std::nullopt},
+                                         {"0", std::nullopt},
+                                         {"0x", std::nullopt},
+                                         {"017x", std::nullopt},
+                                         {"-5", std::nullopt},
+                                         {"+5", std::nullopt},
+                                         {"0o17", std::nullopt},
+                                         {"lixo", std::nullopt},
+                                         {"", std::nullopt}})
+    EXPECT_EQ(lerJanela(k.texto), k.janela) << k.texto;
+
+  // A bad --window-id and an unusable XSCREENSAVER_WINDOW get the same note.
+  Comando c = interpretarLinha("--window-id abc");
+  ASSERT_EQ(c.erros.size(), 1u);
+  EXPECT_EQ(c.erros[0], notaJanelaInvalida("--window-id", "abc"));
+  EXPECT_NE(c.erros[0].find("0x"), std::string::npos);
+  c = interpretarLinha("--root", "garbage");
+  EXPECT_EQ(c.modo, Modo::Raiz);
+  EXPECT_TRUE(c.erros.empty());
+  EXPECT_EQ(c.janelaInvalida, notaJanelaInvalida("XSCREENSAVER_WINDOW", "garbage"));
+  EXPECT_EQ(interpretarLinha("", "0x").janelaInvalida, notaJanelaInvalida("XSCREENSAVER_WINDOW", "0x"));
+  // --window-id wins, so the environment is not looked at.
+  EXPECT_TRUE(interpretarLinha("--root --window-id 7", "garbage").janelaInvalida.empty());
+  EXPECT_TRUE(interpretarLinha("--root").janelaInvalida.empty());
 }
 
 TEST(LinhaDeComando, VaziaPerguntaOuConfiguraNaPastaDoSistema) {

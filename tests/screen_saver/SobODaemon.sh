@@ -38,6 +38,7 @@ fade:		False
 unfade:		False
 splash:		False
 dpmsEnabled:	False
+grabDesktopImages:	True
 mode:		one
 selected:	0
 programs:	"Brelmo"  $work/bin/brelmo-run --root \\n

@@ -5,20 +5,22 @@ requer() {
   local tool
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool não está instalado (tools/setup.sh instala xscreensaver, x11-xserver-utils, xvfb, xdotool, imagemagick)"
+      echo "SKIP: $tool não está instalado (tools/setup.sh --test instala os pacotes dos testes)"
       exit 77
     fi
   done
 }
 
-# A private work folder, removed on exit together with what the test started: the process
-# in $processo (the program or the daemon), then the X server.
+# A private work folder, removed on exit together with what the test started: the processes
+# in $outros, the process in $processo (the program or the daemon), then the X server.
 preparar_trabalho() {
   work=$(mktemp -d "/tmp/$1.XXXXXX")
   xpid="" processo=""
   trap limpar EXIT
 }
 limpar() {
+  # shellcheck disable=SC2086
+  [ -n "${outros:-}" ] && kill $outros 2>/dev/null
   [ -n "$processo" ] && kill "$processo" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
   wait 2>/dev/null

@@ -333,3 +333,50 @@ TEST(TramalexGerador, EveryDirectionReachesEachEdgeOfTheBoard) {
     EXPECT_EQ(assentarSo(false, d, s).Tamanho, 0);
   }
 }
+
+// A restart lays the board again on an empty grid: no letter of an abandoned word stays
+// behind (it could spell a copy of a word that does not count when dragged), the last row
+// of the large board included. After it, each slot's first draw takes a word that found no
+// room while one is left; every other draw is from the whole pool. Pools of thirty words
+// of one length, long for the board, make restarts common.
+TEST(TramalexGerador, ARestartStartsFromAnEmptyGridAndLaysTheHomelessWordsFirst) {
+  const Palavras todas = poolDistribuido();
+  int recomecos[2] = {0, 0}, primeirosSemLugar = 0;
+  for (const auto& [expandido, tamanho] : {std::pair{false, 8u}, std::pair{true, 11u}}) {
+    Palavras pool;
+    for (const auto& w : todas)
+      if (w.size() == tamanho && pool.size() < 30 && std::find(pool.begin(), pool.end(), w) == pool.end())
+        pool.push_back(w);
+    ASSERT_EQ(pool.size(), 30u);
+    for (int nivel = 1; nivel <= 3; ++nivel)
+      for (unsigned semente = 1; semente <= 6; ++semente) {
+        SCOPED_TRACE(testing::Message() << "expandido " << expandido << ", nível " << nivel << ", semente " << semente);
+        Estado e;
+        limparModelo(e);
+        ScriptedRandom rnd({}, semente);
+        FakeClock clock(36001.0f, 0.013f);
+        const ParametrosGeracao p{expandido, nivel, 0, 36001.0f};
+        std::vector<SorteioAssentamento> sorteios;
+        const auto r =
+            assentarPalavras(e, pool, p, rnd, clock, [&clock](int) { return clock.now() > 36601.0f; }, &sorteios);
+        ASSERT_EQ(r, ResultadoGeracao::Concluida);
+        std::set<std::pair<int, int>> cobertas;
+        for (const auto& [celula, donos] : verificarPalavras(e, direcoesDoNivel(nivel)).dono) cobertas.insert(celula);
+        for (int c = 1; c <= kColunasGrade; ++c)
+          for (int l = 1; l <= kLinhasGrade; ++l)
+            if (e.GradeCP[c][l] >= 65) {
+              EXPECT_TRUE(cobertas.count({c, l})) << "letra solta em (" << c << "," << l << ")";
+            }
+        for (const auto& s : sorteios) {
+          EXPECT_EQ(s.semLugar, s.primeiro && s.restavamSemLugar)
+              << "rodada " << s.rodada << ", slot " << s.slot << (s.primeiro ? ", primeiro sorteio" : "");
+          primeirosSemLugar += s.semLugar;
+        }
+        recomecos[expandido] += sorteios.back().rodada;
+      }
+  }
+  // The boards above must really have started again, or nothing was tested.
+  EXPECT_GE(recomecos[0], 10);
+  EXPECT_GE(recomecos[1], 10);
+  EXPECT_GE(primeirosSemLugar, 20);
+}

@@ -172,15 +172,16 @@ TEST(TramalexSalvoCP2, BoardsThatCouldNeverBeFinishedAreDamaged) {
   // that disagrees with the words marked found ends the game early or never.
   const Estado e = tabuleiro(false);
   const auto base = valores(codificarCP2(e, 1000.0f, "x"));
-  // Entry 1 as a two-letter word to the right from (ci, li).
-  auto palavra = [&](int ci, int li) {
+  // Entry 1 as a word of `tam` letters from (ci, li), to the right or downwards.
+  auto palavra = [&](int ci, int li, int tam = 2, int dir = 1) {
     auto v = base;
+    const Passo p = kDirecoes[static_cast<std::size_t>(dir)];
     v[11] = Value::ofByte(static_cast<std::uint8_t>(ci));
     v[12] = Value::ofByte(static_cast<std::uint8_t>(li));
-    v[13] = Value::ofByte(static_cast<std::uint8_t>(ci + 1));
-    v[14] = Value::ofByte(static_cast<std::uint8_t>(li));
-    v[15] = Value::ofByte(1);
-    v[16] = Value::ofByte(2);
+    v[13] = Value::ofByte(static_cast<std::uint8_t>(ci + (tam - 1) * p.dx));
+    v[14] = Value::ofByte(static_cast<std::uint8_t>(li + (tam - 1) * p.dy));
+    v[15] = Value::ofByte(static_cast<std::uint8_t>(dir));
+    v[16] = Value::ofByte(static_cast<std::uint8_t>(tam));
     return v;
   };
   struct Caso {
@@ -198,6 +199,11 @@ TEST(TramalexSalvoCP2, BoardsThatCouldNeverBeFinishedAreDamaged) {
   const Caso casos[] = {
       {"word at columns 17-18", palavra(17, 1), AberturaCP2::Aberto},
       {"word at columns 19-20", palavra(19, 1), AberturaCP2::Danificado},
+      // Starting inside and running off the edge is as damaged as starting outside.
+      {"word at columns 18-19", palavra(18, 1), AberturaCP2::Danificado},
+      {"word at columns 18-20", palavra(18, 1, 3), AberturaCP2::Danificado},
+      {"word down rows 19-21", palavra(3, 19, 3, 2), AberturaCP2::Danificado},
+      {"word down rows 18-20", palavra(3, 18, 3, 2), AberturaCP2::Aberto},
       {"word at row 21", palavra(3, 21), AberturaCP2::Danificado},
       {"word at row 20", palavra(3, 20), AberturaCP2::Aberto},
       {"the same word on a Grande board", grande, AberturaCP2::Aberto},

@@ -113,7 +113,7 @@ void Controle::imprimir() {
   if (s_.impressora) s_.impressora->cancel();
 }
 
-std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.data); }
+std::vector<std::string> Controle::listasDisponiveis() const { return nomesListas(s_.pastas.words()); }
 
 Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vector<std::string>& nomesCombo,
                                      bool expandir, int nivel, const Progresso& progresso, float t0) {
@@ -128,9 +128,9 @@ Controle::FimGeracao Controle::gerar(const std::string& escolha, const std::vect
   if (escolha.empty() || escolha == textos::kTodos) {
     std::vector<std::string> nomes;
     for (std::size_t i = 1; i < nomesCombo.size(); ++i) nomes.push_back(nomesCombo[i]);
-    pool = juntarListas(s_.pastas.data, nomes, &ilegivel);
+    pool = juntarListas(s_.pastas.words(), nomes, &ilegivel);
   } else {
-    pool = juntarListas(s_.pastas.data, {escolha}, &ilegivel);
+    pool = juntarListas(s_.pastas.words(), {escolha}, &ilegivel);
   }
   if (!pool) {
     // Under "<< Todos >>" one broken list stops every generation: name it.
@@ -235,7 +235,6 @@ void Controle::soltar() {
   cpOk(superficie, e, k, k);
   ExibirPalavras();
   ++e.PalavrasEncontradas;
-  if (aoEncontrar) aoEncontrar(k);
   if (e.PalavrasEncontradas < kPalavras) {
     TocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
   } else {
@@ -284,6 +283,7 @@ void Controle::exibirDica() {
     if (aoEncerrarPrograma) aoEncerrarPrograma(1);
     return;
   }
+  if (aoDica) aoDica(g);
   const Entrada& p = e.TabelaPalavras[g];
   const Passo s = passoDe(p);
   for (int i = 0; i < p.Tamanho; ++i) {

@@ -23,15 +23,15 @@ QString tituloDocumento() { return QString::fromUtf8(textos::kTituloPrograma); }
 ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const OpcoesPdf& o,
                                const ProgressoFolhas& progresso) {
   std::vector<std::string> nomes = o.listas;
-  if (nomes.empty()) nomes = nomesListas(pastas.data);
+  if (nomes.empty()) nomes = nomesListas(pastas.words());
   if (nomes.empty()) return ResultadoPdf::failed(textos::kSemArquivoCP);
   for (const auto& nome : nomes) {
     std::error_code ec;
-    if (!nomeListaValido(nome) || !std::filesystem::is_regular_file(arquivoLista(pastas.data, nome), ec))
+    if (!nomeListaValido(nome) || !std::filesystem::is_regular_file(arquivoLista(pastas.words(), nome), ec))
       return ResultadoPdf::failed(textos::listaInexistente(nome));
   }
   std::string ilegivel;
-  const auto pool = juntarListas(pastas.data, nomes, &ilegivel);
+  const auto pool = juntarListas(pastas.words(), nomes, &ilegivel);
   if (!pool) return ResultadoPdf::failed(ilegivel.empty() ? std::string(textos::kErroInesperado)
                                            : std::string(textos::kErroInesperado) + "\r" + ilegivel);
 
@@ -49,12 +49,13 @@ ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const Opcoe
                       QStringLiteral("Tramalex"), [&](common::IPrinter& p) { return imprimirFolhasCP(p, paginas, o.gabarito, true); });
 }
 
-int linhaDeComandoPdf(int& argc, char** argv) {
+int linhaDeComandoPdf(int& argc, char** argv, const common::WorksheetArgs& args) {
   return common::runWorksheetCommand(
-      argc, argv, "tramalex", true,
-      [](const common::WorksheetArgs& a, std::uint64_t semente) -> std::optional<std::string> {
-        const auto pastas = common::programFolders("tramalex");
-        common::syncShippedFiles(pastas, {"*.CP"});
+      argc, argv, "tramalex", args, [](const common::WorksheetArgs& a, std::uint64_t semente) -> std::optional<std::string> {
+        // The player's own files, as the game reads them (the installed ones when the data
+        // folder cannot take a copy).
+        const auto pastas =
+            common::afterSync(common::programFolders("tramalex"), common::syncShippedFiles(common::programFolders("tramalex"), {"*.CP"}));
         auto opcoes = OpcoesPdf{common::pathFromUtf8(a.output), {a.count, a.level, a.expanded, semente}, a.lists, a.withKeys};
         std::error_code ec;
         opcoes.saida = std::filesystem::absolute(opcoes.saida, ec);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Folders.h"
+#include "common/WorksheetArgs.h"
 #include "common/Worksheets.h"
 #include "wordsearch/core/Folhas.h"
 
@@ -22,9 +23,9 @@ struct OpcoesPdf {
 using ResultadoPdf = common::WorksheetsResult;
 
 // `tramalex --pdf ...`, with no display (the arguments as main received them): the exit status.
-int linhaDeComandoPdf(int& argc, char** argv);
+int linhaDeComandoPdf(int& argc, char** argv, const common::WorksheetArgs& args);
 
-// The words come from the player's lists (pastas.data), read the way "Novo" reads them;
+// The words come from the player's lists (pastas.words()), read the way "Novo" reads them;
 // the file is written in one atomic step, so a failure leaves no partial file.
 ResultadoPdf escreverFolhasPdf(const common::ProgramFolders& pastas, const OpcoesPdf& opcoes,
                                const ProgressoFolhas& progresso = {});

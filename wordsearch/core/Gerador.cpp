@@ -212,7 +212,8 @@ void ReorganizarPalavras(Estado& e) {
 }
 
 ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const ParametrosGeracao& p,
-                                  common::IRandom& random, common::IClock& clock, const Progresso& progresso) {
+                                  common::IRandom& random, common::IClock& clock, const Progresso& progresso,
+                                  std::vector<SorteioAssentamento>* sorteios) {
   e.Expandido = common::toBool16(p.expandido);
   e.Dificuldade = static_cast<std::uint8_t>(p.dificuldade);
   e.DirecoesPermitidas = static_cast<std::int16_t>(1 << p.dificuldade);
@@ -227,6 +228,7 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
     palavras[static_cast<std::size_t>(i)] = common::trimSpaces(common::upperCp1252(pool[static_cast<std::size_t>(i - 1)]));
 
   std::vector<int> primeiro;  // pool words that found no room before a restart
+  int rodada = 0;
   for (int k = 1; k <= kPalavras; ++k) {
     const int livres = n - (k - 1);
     int falhas = 0;
@@ -253,6 +255,11 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
         } while (colocado[static_cast<std::size_t>(i)] || (excluirAnterior && i == anterior));
       }
       sorteado[k] = i;
+      if (sorteios) {
+        const bool restavam =
+            std::any_of(primeiro.begin(), primeiro.end(), [&](int j) { return !colocado[static_cast<std::size_t>(j)]; });
+        sorteios->push_back({rodada, k, i, anterior == 0, restavam, !pendentes.empty()});
+      }
 
       const std::string& w = palavras[static_cast<std::size_t>(i)];
       const int L = static_cast<int>(w.size());
@@ -305,6 +312,7 @@ ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const Paramet
           if (!colocado[static_cast<std::size_t>(j)] && std::find(primeiro.begin(), primeiro.end(), j) == primeiro.end())
             primeiro.push_back(j);
       recomecar(e);
+      ++rodada;
       std::fill(colocado.begin(), colocado.end(), 0);
       sorteado.fill(0);
       k = 0;

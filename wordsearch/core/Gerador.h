@@ -31,8 +31,18 @@ ResultadoGeracao gerarCacaPalavras(Estado& e, const Palavras& pool, const Parame
 // The parts of a run: laying the 30 words in slot order (with their end markers), the
 // fill of every cell below 65 with random letters. When no word still in the pool has a
 // place left on the grid, the laying starts again from an empty grid.
+// `sorteios`, when given, receives every draw of the run (tests and the benchmark read it).
+struct SorteioAssentamento {
+  int rodada = 0;             // 0 until the first restart, then 1, 2...
+  int slot = 0;
+  int indice = 0;             // 1-based index into the pool
+  bool primeiro = false;      // the slot's first draw
+  bool restavamSemLugar = false;  // a word that found no room before a restart was still to be laid
+  bool semLugar = false;      // drawn among those words
+};
 ResultadoGeracao assentarPalavras(Estado& e, const Palavras& pool, const ParametrosGeracao& p,
-                                  common::IRandom& random, common::IClock& clock, const Progresso& progresso);
+                                  common::IRandom& random, common::IClock& clock, const Progresso& progresso,
+                                  std::vector<SorteioAssentamento>* sorteios = nullptr);
 void preencherGrade(Estado& e, common::IRandom& random);
 
 // ReorganizarPalavras: entries 1..30 in the order of the sorted list.

@@ -1,20 +1,25 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "common/Folders.h"
-#include "common/WorksheetArgs.h"
 #include "wordsearch/control/FolhasPdf.h"
+#include "common/TextosArquivos.h"
+#include "wordsearch/core/Textos.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/SingleInstance.h"
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
+#include "wordsearch/core/LinhaDeComando.h"
 #include "wordsearch/ui/CacaPalavras.h"
 
 int main(int argc, char** argv) {
-  // Worksheets from the command line need no display and open no window.
-  if (common::wantsWorksheets({argv + 1, argv + argc}, true)) return cacapalavras::linhaDeComandoPdf(argc, argv);
+  // --help and --version answer on the terminal, and worksheets are made, without a display.
+  const auto linha = cacapalavras::interpretarLinha(common::argumentos(argc, argv));
+  if (linha.acao == common::RespostaLinha::Acao::Folhas) return cacapalavras::linhaDeComandoPdf(argc, argv, linha.folhas);
+  if (!linha.iniciar()) return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);
@@ -29,8 +34,8 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
-  const auto pastas = common::programFolders("tramalex");
-  common::syncShippedFiles(pastas, {"*.CP"});
+  const auto sincronia = common::syncShippedFiles(common::programFolders("tramalex"), {"*.CP"});
+  const auto pastas = common::afterSync(common::programFolders("tramalex"), sincronia);
   cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora});
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
@@ -39,5 +44,9 @@ int main(int argc, char** argv) {
   // Without a window manager a maximised window keeps its size: give it the screen too.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
+  if (const auto aviso = common::textos::avisoPastaDados(sincronia, pastas))
+    QTimer::singleShot(0, &janela, [&dialogs, texto = *aviso] {
+      dialogs.message(texto, cacapalavras::textos::kTituloAdverte, common::Icon::Warning, common::Buttons::Ok);
+    });
   return app.exec();
 }
