@@ -28,6 +28,26 @@ const OpcaoLinha* longa(std::string_view nome, std::span<const OpcaoLinha> tabel
   return nullptr;
 }
 
+// The options every Qt program takes, read by Qt itself when the application starts (with one
+// dash or two, "-style=fusion" too): a session manager restarts a program with "-session",
+// and a user may well ask for "-platform wayland". How many words each takes.
+int palavrasDoQt(std::string_view a) {
+  if (a.size() < 2 || a[0] != '-') return 0;
+  std::string_view nome = a.substr(a[1] == '-' ? 2 : 1);
+  const bool comIgual = nome.find('=') != std::string_view::npos;
+  nome = nome.substr(0, nome.find('='));
+  static constexpr std::string_view comValor[] = {
+      "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+      "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "style",
+      "stylesheet", "visual", "ncols"};
+  static constexpr std::string_view semValor[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
+  for (std::string_view q : comValor)
+    if (nome == q) return comIgual ? 1 : 2;
+  for (std::string_view q : semValor)
+    if (nome == q && !comIgual) return 1;
+  return 0;
+}
+
 }  // namespace
 
 std::vector<std::string> argumentos(int argc, const char* const* argv) {
@@ -41,6 +61,10 @@ LeituraLinha lerLinha(std::span<const std::string> args, std::span<const OpcaoLi
   bool soPalavras = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (const int qt = soPalavras ? 0 : palavrasDoQt(a)) {
+      i += static_cast<std::size_t>(qt - 1);  // Qt's, not ours: Qt reads it
+      continue;
+    }
     if (soPalavras || a.size() < 2 || a[0] != '-') {
       r.argumentos.push_back(a);
     } else if (a == "--") {

@@ -26,6 +26,8 @@ struct LeituraLinha {
   std::string erro;                     // the first fault, reading stops there; empty when none
 };
 
+// Qt's own options (-platform xcb, -style=fusion, -session ID, -reverse...) are passed over:
+// Qt reads them when the application starts.
 LeituraLinha lerLinha(std::span<const std::string> args, std::span<const OpcaoLinha> tabela);
 
 // The arguments after the program's name.

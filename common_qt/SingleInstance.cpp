@@ -7,9 +7,6 @@
 #include <QWindow>
 #include <vector>
 
-#include "common/Files.h"
-#include "common/Folders.h"
-
 namespace common {
 
 namespace {
@@ -46,26 +43,6 @@ Ativacoes* ativacoes() {
 }
 
 }  // namespace
-
-InstanceLock lockInstance(const QString& program) {
-  InstanceLock r;
-  const auto pasta = privateRuntimeFolder(program.toStdString());
-  if (!pasta) return r;
-  const QString folder = QString::fromStdString(pathToUtf8(*pasta));
-  auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + program + QStringLiteral(".lock"));
-  // A lock left by a copy that crashed belongs to no running process: it is taken over.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    r.lock = std::move(lock);
-    r.folder = folder;
-  } else if (qint64 pid = 0; lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, nullptr, nullptr)) {
-    // Only a lock file that names its holder is another copy; anything else standing at
-    // the lock's name (a folder, garbage) just leaves this copy unchecked.
-    r.anotherCopy = true;
-    r.folder = folder;
-  }
-  return r;
-}
 
 SingleInstance::SingleInstance(const QString& program) {
   lock_ = lockInstance(program);

@@ -110,7 +110,8 @@ def procurar(o, pred, profundidade=12):
 def aplicacao(nome):
     desk = Atspi.get_desktop(0)
     for app in filhos(desk):
-        if app.get_name() == nome:
+        # The application's name is the command's ("tramalex"), as its window class.
+        if (app.get_name() or "").lower() == nome.lower():
             return app
     return None
 

@@ -49,6 +49,11 @@ TEST(LinhaDeComando, OptionsValuesWordsAndFaults) {
       {{"-p"}, "", "a opção requer um argumento -- 'p'"},
       {{"--p"}, "", "a opção '--p' é ambígua; possibilidades: '--pdf' '--pausa'"},
       {{"--=x"}, "", "opção não reconhecida '--'"},
+      // Qt's own options are Qt's: passed over with their values, whichever way written.
+      {{"-platform", "xcb", "--style=fusion", "-session", "1a2b", "-reverse", "-h"}, "help", ""},
+      {{"-display", ":1", "--pdf", "x.pdf", "jogo"}, "pdf=x.pdf [jogo]", ""},
+      {{"-reverse=1"}, "", "opção inválida -- 'r'"},
+      {{"--", "-platform", "xcb"}, "[-platform] [xcb]", ""},
   };
   for (const Caso& c : casos) {
     const auto l = common::lerLinha(c.args, tabela);
