@@ -25,7 +25,11 @@ int runWorksheetCommand(int& argc, char** argv, const char* program, const Works
   qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << texto.toStdString() << "\n";
   });
-  QGuiApplication app(argc, argv);
+  // Only the program's name: Qt's own options (-platform xcb, say) make no sense for a file
+  // and would ask for the display this command does without.
+  int soNome = 1;
+  char* nome[] = {argc > 0 ? argv[0] : const_cast<char*>(program), nullptr};
+  QGuiApplication app(soNome, nome);
   const std::uint64_t semente = args.seed ? *args.seed : freshSeed();
   if (const auto falha = make(args, semente)) {
     std::cerr << program << ": " << linhas(*falha) << "\n";

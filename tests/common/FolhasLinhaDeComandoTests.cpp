@@ -80,8 +80,9 @@ TEST(FolhasLinhaDeComando, TramalexFromThePlayersListsWithNoDisplay) {
                                  "--semente=8 --gabarito").status, 0);
   EXPECT_EQ(textoPdf(u.dir.file("outra.pdf")), texto);
 
-  // With no list named, every list: the shipped ones come along for a new user.
-  ASSERT_EQ(u.rodar(QZ_TRAMALEX, "--pdf todas.pdf --semente 1").status, 0) << u.erro();
+  // With no list named, every list: the shipped ones come along for a new user. Qt's own
+  // options are no reason to look for a display.
+  ASSERT_EQ(u.rodar(QZ_TRAMALEX, "-platform xcb --pdf todas.pdf --semente 1").status, 0) << u.erro();
   EXPECT_EQ(paginasPdf(u.dir.file("todas.pdf")), 1);
 }
 
