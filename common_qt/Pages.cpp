@@ -25,6 +25,11 @@ QPageLayout a4InPoints() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+QPageLayout a4PdfLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Point);
+}
+
 PagePainter::PagePainter(QPagedPaintDevice& device, bool fitToPage) : device_(device), fitToPage_(fitToPage) {}
 
 PagePainter::~PagePainter() { cancel(); }
@@ -113,7 +118,7 @@ bool PdfDocument::begin() {
   writer_->setTitle(title_);
   writer_->setCreator(creator_);
   writer_->setResolution(kResolucaoPdf);
-  if (!writer_->setPageLayout(a4InPoints())) return false;
+  if (!writer_->setPageLayout(a4PdfLayout())) return false;
   pages_ = std::make_unique<PagePainter>(*writer_, false);
   return pages_->begin();
 }

@@ -54,6 +54,12 @@ class PagePainter final : public IPrinter {
 // An A4 portrait page layout in points with no margins.
 QPageLayout a4InPoints();
 
+// A PDF has no printable area of its own, so its pages keep the edge a printer leaves
+// unprinted (a quarter inch): the page printed from the file at its actual size loses no
+// identifier at the top of the grid, and stands where the printer put it.
+inline constexpr double kPdfMargin = 18;  // points, on every side
+QPageLayout a4PdfLayout();
+
 // A printer that owns its device and draws on it through a PagePainter made by begin():
 // the drawing calls go there, and do nothing before begin() or after end().
 class PagesOnDevice : public IPrinter {

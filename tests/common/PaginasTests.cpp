@@ -72,6 +72,11 @@ TEST(Paginas, APdfInMemoryHasItsPagesAndIgnoresDrawingOutsideTheDocument) {
   ASSERT_TRUE(common::writePdf(arquivo, pdf.bytes()));
   EXPECT_EQ(paginasPdf(arquivo), 2);
   EXPECT_EQ(textoPdf(arquivo, 2).find("dois"), 0u);
+  // The page keeps a printer's edge: a point is a point, from the margin's corner.
+  const auto dois = palavrasPdf(arquivo, 2);
+  ASSERT_FALSE(dois.empty());
+  EXPECT_NEAR(dois[0].x0, common::kPdfMargin + 10, 0.5);
+  EXPECT_NEAR(dois[0].y0, common::kPdfMargin + 10, 2);
   EXPECT_EQ(textoPdf(arquivo).find("antes"), std::string::npos);
   EXPECT_NE(executar("pdfinfo " + aspas(arquivo)).texto.find("Título"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 
 #include "JogoFixture.h"
 #include "common/Files.h"
+#include "common_qt/Pages.h"
 #include "crossword/control/FolhasPdf.h"
 #include "crossword/core/ArquivoQZC.h"
 #include "crossword/core/Impressao.h"
@@ -195,7 +196,7 @@ TEST(FolhasCruzadaPdf, EveryClueOnItsSheetAndEveryKeyMatchesItsBoard) {
     const auto palavrasChave = palavrasPdf(pdf, i + 3);
     std::string lidas(static_cast<std::size_t>(kColunas * kLinhas), '.');
     for (const auto& w : palavrasChave) {
-      const double cx = (w.x0 + w.x1) / 2, cy = (w.y0 + w.y1) / 2;
+      const double cx = (w.x0 + w.x1) / 2 - common::kPdfMargin, cy = (w.y0 + w.y1) / 2 - common::kPdfMargin;
       if (cx >= 352 || cy >= 400) continue;
       const std::string cp = common::utf8ToCp1252(w.texto);
       // Identifiers stand in marker cells (where two may share a cell and overlap).

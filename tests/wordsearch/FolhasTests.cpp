@@ -8,6 +8,7 @@
 
 #include "common/Files.h"
 #include "common/Win1252.h"
+#include "common_qt/Pages.h"
 #include "support/Fakes.h"
 #include "support/Pdf.h"
 #include "wordsearch/AmbienteJanela.h"
@@ -161,7 +162,8 @@ TEST(FolhasCacaPalavrasPdf, EveryWordOnItsSheetAndEveryKeyMatchesItsBoard) {
 
     // The key's grid, letter by letter where the board has it.
     std::string lidas(grade(e).size(), '?');
-    for (const auto& w : palavrasPdf(pdf, i + 3)) {
+    for (auto w : palavrasPdf(pdf, i + 3)) {
+      w.x0 -= common::kPdfMargin, w.y0 -= common::kPdfMargin, w.y1 -= common::kPdfMargin;
       const std::string cp = common::utf8ToCp1252(w.texto);
       if (cp.size() != 1 || w.x0 < 30 || w.x0 > 16 * 23 + 16 || w.y0 < 90 || w.y1 > 16 * 26 + 90) continue;
       const int k = static_cast<int>(std::lround((w.x0 - 16) / 16)), r = static_cast<int>(std::lround((w.y0 - 76) / 16));
