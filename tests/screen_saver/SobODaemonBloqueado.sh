@@ -58,22 +58,24 @@ esperar 30 "${como_usuario[@]}" xscreensaver-command -time >/dev/null 2>&1 || fa
 bloqueada() { "${como_usuario[@]}" xscreensaver-command -time 2>/dev/null | grep -q locked; }
 esperar 10 bloqueada || falha "o daemon não bloqueou a tela"
 
-# Coloured shapes on black, nothing of the desktop.
+# Coloured shapes on black, nothing of the desktop, in multiple colours: a random colour puts
+# different amounts of green and blue on the shading; the file's pure red puts the same (only
+# the highlights) on every pixel. One random colour may happen to have as much green as blue,
+# but the colour changes every second or so and the trails stay: the screen is looked at again
+# until they show.
 formas_sem_desktop() {
   import -window root "$work/tela.png" 2>/dev/null || return 1
-  local iguais coloridos
+  local iguais coloridos verdes_e_azuis
   iguais=$((640 * 480 - $(diferentes "$work/tela.png" 640x480+0+0 "$work/desktop.png")))
   coloridos=$(convert "$work/tela.png" -fill white +opaque black -fill black -opaque black \
     -format "%[fx:int(mean*w*h)]" info:)
-  echo "desktop: $iguais, coloridos: $coloridos" > "$work/contagem"
-  [ "$iguais" -lt 100 ] && [ "$coloridos" -gt 300 ]
+  verdes_e_azuis=$(convert "$work/tela.png" -fx 'r+g+b>0 && abs(g-b)>0.05' -format "%[fx:int(mean*w*h)]" info:)
+  echo "desktop: $iguais, coloridos: $coloridos, com verde diferente de azul: $verdes_e_azuis" > "$work/contagem"
+  [ "$iguais" -lt 100 ] || return 2
+  [ "$coloridos" -gt 300 ] && [ "$verdes_e_azuis" -gt 150 ]
 }
-esperar 15 formas_sem_desktop || falha "a tela bloqueada não está só com formas sobre o preto: $(cat "$work/contagem")"
-
-# Multiple colours: a random colour puts different amounts of green and blue on the shading;
-# the file's pure red puts the same (only the highlights) on every pixel.
-verdes_e_azuis=$(convert "$work/tela.png" -fx 'r+g+b>0 && abs(g-b)>0.05' -format "%[fx:int(mean*w*h)]" info:)
-[ "$verdes_e_azuis" -gt 150 ] || falha "as formas seguem o arquivo de configuração, não o padrão do diálogo ($(cat "$work/contagem"), $verdes_e_azuis com verde diferente de azul)"
+esperar 20 formas_sem_desktop ||
+  falha "a tela bloqueada não está só com formas sobre o preto, nas cores padrão do diálogo (não as do arquivo de configuração): $(cat "$work/contagem")"
 # The daemon moves on to the next saver (the same one again): it stops the copy running with
 # SIGTERM, and that copy ends at once, by the signal, as the daemon expects of its savers.
 pid=$(sed -n 's/.*forked ".*Brelmo --root" in pid \([0-9]*\) .*/\1/p' "$work/daemon.log" | tail -n1)
