@@ -1,6 +1,5 @@
 #include "common_qt/Accessible.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QWidget>
 
@@ -19,14 +18,6 @@ QString accessibleText(const QString& label) {
 void nameField(QLabel* label, QWidget* field) {
   label->setBuddy(field);
   field->setAccessibleName(accessibleText(label->text()));
-}
-
-void announce(QWidget* widget, const QString& text) {
-  widget->setAccessibleDescription(text);
-  QAccessibleEvent mudou(widget, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&mudou);
-  QAccessibleEvent alerta(widget, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alerta);
 }
 
 }  // namespace common

@@ -118,6 +118,9 @@ int desktopScale() {
 }
 
 void installTranslations(QApplication& app) {
+  // A platform theme's file and colour dialogs (GTK's on GNOME) would speak the desktop's
+  // language beside our Portuguese buttons: Qt's own dialogs, whatever the theme.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto* tr = new QTranslator(&app);
   if (tr->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -125,6 +128,10 @@ void installTranslations(QApplication& app) {
 }
 
 void identifyProgram(QApplication& app, const char* program) {
+  // The window class (WM_CLASS) is the application's name: the command's, as the desktop
+  // entries' StartupWMClass says, whatever the executable is called (the build tree's
+  // "Rovavevu", the saver's hack "Brelmo").
+  QCoreApplication::setApplicationName(QLatin1String(program));
   app.setWindowIcon(programIcon(program));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quirozembalotte.") + QLatin1String(program));
 }

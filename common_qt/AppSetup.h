@@ -30,9 +30,11 @@ int desktopScaleFrom(const QByteArray& scaleFactor, const QByteArray& screenFact
 // A scale factor as the user wrote it in QT_SCALE_FACTOR, rounded to a whole factor of at
 // least 1; empty when the text is no number.
 QByteArray wholeScaleFactor(const QByteArray& text);
-// Portuguese (Brazil) texts for the standard buttons ("Sim", "Não", "Cancelar").
+// Portuguese (Brazil) texts for the standard buttons ("Sim", "Não", "Cancelar"), and Qt's own
+// file and colour dialogs, which speak it.
 void installTranslations(QApplication& app);
-// The program's icon on every window, and the desktop entry the desktop matches it with.
+// The program's icon on every window, its window class, and the desktop entry the desktop
+// matches it with.
 // `program` is the command name ("rovavevu", "tramalex", "brelmo").
 void identifyProgram(QApplication& app, const char* program);
 

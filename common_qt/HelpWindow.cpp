@@ -32,10 +32,7 @@ HelpWindow::HelpWindow(const QString& title, const QString& html, const std::map
   layout->addWidget(browser_);
   layout->addWidget(botoes);
   // Measured in lines of text, so that the page keeps its shape when the fonts grow.
-  const int linha = fontMetrics().height();
-  QSize tamanho(linha * 36, linha * 40);
-  if (parent && parent->screen()) tamanho = tamanho.boundedTo(parent->screen()->availableGeometry().size() * 9 / 10);
-  resize(tamanho);
+  resize(sizeInLines(this, 36, 40, parent ? parent : this));
 }
 
 void HelpWindow::mostrar() {

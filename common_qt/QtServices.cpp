@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include "common_qt/Surface.h"
+#include "common_qt/Zoom.h"
 
 namespace common {
 
@@ -49,7 +50,7 @@ QString qtFilter(const std::string& oldFilter) {
 }
 
 Answer QtDialogs::message(const std::string& text, const std::string& title, Icon icon, Buttons buttons) {
-  QMessageBox box(parent_);
+  ZoomedMessageBox box(parent_);
   box.setWindowTitle(QString::fromUtf8(title));
   // Messages carry file names and what the player typed: never read them as markup.
   box.setTextFormat(Qt::PlainText);
@@ -102,6 +103,9 @@ QString& ultimaPasta() {
 // Filter, start folder and initial name shared by the open and save dialogs. A name with a
 // folder of its own starts there; a bare name starts in the folder last used.
 void prepararArquivo(QFileDialog& dlg, const FileDialogOptions& o) {
+  // Qt's own dialog, in Portuguese under any theme and locale (a theme's would follow the
+  // desktop's language).
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
   const QStringList filtros = qtFilter(o.filter).split(QStringLiteral(";;"));
   if (o.filterIndex >= 0 && o.filterIndex < filtros.size()) dlg.selectNameFilter(filtros[o.filterIndex]);
   const QString inicial = QString::fromUtf8(o.initialPath);
@@ -149,7 +153,10 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& o) {
 }
 
 std::optional<Rgb> QtDialogs::chooseColor(Rgb preset) {
-  const QColor c = QColorDialog::getColor(toQColor(preset), parent_);
+  QColorDialog dlg(toQColor(preset), parent_);
+  dlg.setOption(QColorDialog::DontUseNativeDialog);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dlg.selectedColor();
   if (!c.isValid()) return std::nullopt;
   return fromQColor(c);
 }

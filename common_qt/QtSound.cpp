@@ -167,8 +167,3 @@ void QtSound::tocar() {
 }
 
 }  // namespace common
-
-// Compiled here, not with the other moc outputs of this library: the class's virtual table
-// then lives in this object, which a program that never plays sounds does not link, with
-// the libraries it needs.
-#include "moc_QtSound.cpp"

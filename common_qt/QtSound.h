@@ -14,8 +14,6 @@
 
 #include "common/Services.h"
 
-class QAudioSink;
-
 namespace common {
 
 struct WavData {

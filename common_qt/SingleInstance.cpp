@@ -1,8 +1,11 @@
 #include "common_qt/SingleInstance.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,33 +15,42 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-
-#include "common/Files.h"
-#include "common/Folders.h"
+#include <vector>
 
 namespace common {
 
-InstanceLock lockInstance(const QString& program) {
-  InstanceLock r;
-  const auto pasta = privateRuntimeFolder(program.toStdString());
-  if (!pasta) return r;
-  const QString folder = QString::fromStdString(pathToUtf8(*pasta));
-  auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + program + QStringLiteral(".lock"));
-  // A lock left by a copy that crashed belongs to no running process: it is taken over.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    r.lock = std::move(lock);
-    r.folder = folder;
-  } else if (qint64 pid = 0; lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, nullptr, nullptr)) {
-    // Only a lock file that names its holder is another copy; anything else standing at
-    // the lock's name (a folder, garbage) just leaves this copy unchecked.
-    r.anotherCopy = true;
-    r.folder = folder;
-  }
-  return r;
-}
-
 namespace {
+
+// The program's windows in the order they were last active, the latest last: what was in
+// front when the program went to the background is what it brings back.
+class Ativacoes final : public QObject {
+ public:
+  Ativacoes() : QObject(qApp) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* janela) { ativada(janela); });
+  }
+  QWidget* ultimaVisivel() const {
+    for (auto it = ordem_.rbegin(); it != ordem_.rend(); ++it)
+      if (*it && (*it)->isVisible()) return *it;
+    return nullptr;
+  }
+
+ private:
+  void ativada(QWindow* janela) {
+    if (!janela) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != janela || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+      std::erase_if(ordem_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+      ordem_.emplace_back(w);
+    }
+  }
+  std::vector<QPointer<QWidget>> ordem_;
+};
+
+Ativacoes* ativacoes() {
+  static QPointer<Ativacoes> a;
+  if (!a && qApp) a = new Ativacoes;
+  return a;
+}
 
 constexpr char kPedido[] = "mostrar\n";
 
@@ -82,6 +94,7 @@ SingleInstance::SingleInstance(const QString& program) {
     pedirParaMostrar(socketPath_);
     return;
   }
+  ativacoes();
   sockaddr_un a;
   if (!endereco(socketPath_, a)) return;
   server_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -132,10 +145,22 @@ void SingleInstance::accept() {
 
 void bringToFront(QWidget* window) {
   if (!window) return;
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  auto restaurar = [](QWidget* w) {
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  };
+  restaurar(window);
   window->show();
   window->raise();
-  window->activateWindow();
+  // The main window is raised, never activated over an open dialog: several dialogs close
+  // (and drop what the player chose) when another window of the program becomes active.
+  QWidget* frente = QApplication::activeModalWidget();
+  if (!frente) frente = ativacoes() ? ativacoes()->ultimaVisivel() : nullptr;
+  if (!frente || !frente->isVisible()) frente = window;
+  if (frente != window) {
+    restaurar(frente);  // minimised together with the main window
+    frente->raise();
+  }
+  frente->activateWindow();
 }
 
 }  // namespace common

@@ -44,7 +44,9 @@ class SingleInstance : public QObject {
   bool first_ = false;
 };
 
-// Shows, restores and raises a top-level window, and asks for the keyboard focus.
+// Brings the program forward as it was: the main window shown, restored and raised, and the
+// window in front of it (the open modal dialog, else the program's window that was active
+// last) raised and given the keyboard focus. Nothing is closed.
 void bringToFront(QWidget* window);
 
 }  // namespace common

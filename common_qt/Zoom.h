@@ -6,6 +6,7 @@
 // and dialogs grow with the application font, and dialogs laid out at fixed positions have
 // their geometry multiplied when they open, and again whenever the size changes.
 #include <QFont>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -36,6 +37,29 @@ int applicationZoom();
 int readZoom(const std::filesystem::path& file);
 bool writeZoom(const std::filesystem::path& file, int factor);
 
+// The frame of a dialog of fixed size: a title and a close box, no minimise or maximise
+// button, whatever the window manager would offer a window of its kind.
+inline constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A message box that keeps at every size of the game the shape it has at 1×: Qt wraps a
+// message at 500 pixels whatever its font, which at 3× leaves a narrow column of big words.
+class ZoomedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void grow();
+};
+
+// The size of a window laid out in lines of its text (`width` by `height` lines of its font),
+// at most nine tenths of the free area of the screen of `over` (or the window's own).
+QSize sizeInLines(const QWidget* window, int width, int height, const QWidget* over = nullptr);
+
 class WindowZoom final : public QObject {
   Q_OBJECT
  public:
@@ -65,6 +89,10 @@ class WindowZoom final : public QObject {
   void fitContent();
   void remember1x(QWidget* window);  // records a dialog's 1× geometry and fonts
   void scaleWindow(QWidget* window);
+  // The menu bar's height at factor z.
+  int menuBarHeight(int z) const;
+  // Resized within the screen's free area, and moved in where it would run off.
+  static void keepOnScreen(QWidget* window, QSize size);
   void updateMenu();
 
   QMainWindow* window_;
@@ -78,6 +106,7 @@ class WindowZoom final : public QObject {
   QMenu* menu_ = nullptr;
   std::map<int, QAction*> sizes_;
   QFont baseFont_;
+  int menuMargin_ = 0;
 };
 
 }  // namespace common

@@ -28,6 +28,13 @@ TEST_PACKAGES+=(x11-xserver-utils)
 # Test only: the screen saver on a Wayland desktop: a headless compositor (sway), a virtual
 # keyboard (wtype), a window below that logs its keys (wev) and screenshots (grim).
 TEST_PACKAGES+=(sway wtype wev grim)
+# Test only: the games played through the accessibility tree, as a screen reader reads them
+# (the AT-SPI bus, a private session bus to carry it, and the Python bindings of libatspi,
+# lighter than python3-pyatspi, which pulls the GTK accessibility bridge).
+TEST_PACKAGES+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+# Test only: the packages measured against Debian's standard, lintian and hardening-check (which
+# Debian 12 ships in devscripts only).
+TEST_PACKAGES+=(lintian devscripts)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ $mode == test ]] && packages+=("${TEST_PACKAGES[@]}")

@@ -110,4 +110,21 @@ inline constexpr char kUnidade[] = "Unidade ";
 inline constexpr char kTituloUnidadeInvalida[] = "Unidade inválida";
 inline constexpr char kTituloDrive[] = "Drive";
 
+// The command line (a terminal, not a window: plain line feeds).
+inline constexpr char kUsoLinha[] =
+    "Uso: rovavevu [OPÇÃO]\n"
+    "Palavras cruzadas geradas na hora: 26 palavras do seu banco de palavras, com dicas em\n"
+    "três níveis. Sem opções, abre o jogo (ou traz para a frente o jogo já aberto).\n"
+    "\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "      --version  mostra a versão e sai\n"
+    "\n"
+    "Os jogos salvos (*.qzc) e as cruzadas personalizadas (*.pcp) se abrem pelos menus do jogo.\n"
+    "Configurações em ~/.config/rovavevu/; banco de palavras, recordes e jogos recentes em\n"
+    "~/.local/share/rovavevu/.\n"
+    "\n"
+    "Saída: 0 quando tudo correu bem, 1 quando o jogo não pôde abrir (sem tela gráfica, por\n"
+    "exemplo), 2 quando a linha de comando está errada. Manual completo: man rovavevu\n";
+inline constexpr char kSobreVersao[] = "Palavras-Rovavevu 4.0, de Quiro Zembalotte.";
+
 }  // namespace rovavevu::textos

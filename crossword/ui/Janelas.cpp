@@ -1,7 +1,6 @@
 #include "crossword/ui/Janelas.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -51,7 +50,7 @@ void Respostas::closeEvent(QCloseEvent* e) {
 }
 
 void mostrarAutor(QWidget* parent) {
-  QMessageBox box(parent);
+  common::ZoomedMessageBox box(parent);
   box.setWindowTitle(QStringLiteral("Autor"));
   box.setIconPixmap(QPixmap());
   box.setText(QStringLiteral("<b>Palavras-Rovavevu 4.0</b><br><br>Autor: Quiro Zembalotte<br><br>"
@@ -75,7 +74,8 @@ const char* kLicenca =
 Contrato::Contrato(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Contrato de Licença"));
-  resize(480, 360);
+  // In lines of text, so that it keeps its shape at every size of the game.
+  resize(common::sizeInLines(this, 34, 26, parent));
   auto* layout = new QVBoxLayout(this);
   auto* texto = new QTextBrowser(this);
   texto->setPlainText(QString::fromUtf8(kLicenca));

@@ -11,13 +11,13 @@
 #include <QScreen>
 
 #include "common/Win1252.h"
-#include "common_qt/Accessible.h"
 #include "common_qt/PrimeiraPintura.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
 #include "common_qt/Zoom.h"
 #include "crossword/core/Textos.h"
 #include "crossword/core/TextosAjuda.h"
+#include "crossword/ui/Acesso.h"
 #include "crossword/ui/Criando.h"
 #include "crossword/ui/Janelas.h"
 #include "crossword/ui/Superficie.h"
@@ -48,7 +48,8 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
   criarMenus();
-  common::manterTecladoNaJanela(this, area_);
+  // The board holds the keyboard: what it has under its cursor is what a screen reader reads.
+  common::manterTecladoNaJanela(this, picture1_);
   timer1_.setInterval(250);
   connect(&timer1_, &QTimer::timeout, this, [this] { jogo_->tiqueCursor(); });
 }
@@ -86,7 +87,6 @@ void Rovavevu::criarControles() {
   picture1_ = new Superficie(t.picture1, area_);
   picture1_->setGeometry(8, 0, kLarguraTabuleiro, kAlturaTabuleiro);
   picture1_->aoDuploClique = [this] { mostrarAutor(this); };
-  picture1_->setAccessibleName(QString::fromUtf8(textos::kNomeTabuleiro));
   picture4_ = new Superficie(t.picture4, picture1_);
   picture4_->hide();
   picture6_ = new Superficie(t.picture6, picture1_);
@@ -97,7 +97,6 @@ void Rovavevu::criarControles() {
     image2_[n]->hide();
     image2_[n]->aoClicar = [this, n] { jogo_->cliqueIdentificador(n); };
     image2_[n]->setObjectName(QStringLiteral("Image2_%1").arg(n));
-    image2_[n]->setAccessibleName(QString::fromUtf8(textos::kNomeIdentificador).arg(QChar(u'a' + n - 1)));
   }
 
   frame1_ = new Moldura(QString::fromUtf8(textos::kFrameDificuldade), area_);
@@ -108,7 +107,8 @@ void Rovavevu::criarControles() {
   for (int k = 1; k <= 3; ++k) {
     opcao_[k] = new QRadioButton(QString::fromUtf8(nomes[k]), frame1_);
     opcao_[k]->setGeometry(xs[k], 16, 65, 13);
-    opcao_[k]->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab (a click leaves the keyboard on the board).
+    opcao_[k]->setFocusPolicy(Qt::TabFocus);
     connect(opcao_[k], &QRadioButton::clicked, this, [this, k] { jogo_->escolherDificuldade(k); });
     opcao_[k]->setObjectName(QStringLiteral("Option%1").arg(k));
   }
@@ -116,7 +116,6 @@ void Rovavevu::criarControles() {
 
   picture2_ = new Superficie(t.picture2, area_);
   picture2_->setGeometry(376, 80, kLarguraCaderno, kAlturaCaderno);
-  picture2_->setAccessibleName(QString::fromUtf8(textos::kNomeDicas));
   for (int k = 0; k < kLinhasDicas; ++k) {
     auto* l = new QLabel(picture2_);
     // Clues come from the word files, as anyone typed them: plain text, never markup.
@@ -137,8 +136,8 @@ void Rovavevu::criarControles() {
   }
   image3_ = new PontoClique(picture2_);
   image3_->setGeometry(216, 0, 25, 25);
-  image3_->setAccessibleName(QString::fromUtf8(textos::kNomeVirarPagina));
   image3_->aoClicar = [this] { jogo_->virarPagina(); };
+  acesso_ = std::make_unique<AcessoRovavevu>(*jogo_, picture1_, picture2_, image3_);
 }
 
 void Rovavevu::criarMenus() {
@@ -271,7 +270,7 @@ void Rovavevu::atualizarRecentes() {
 void Rovavevu::habilitarPrincipal(bool habilitada) {
   area_->setEnabled(habilitada);
   menuBar()->setEnabled(habilitada);
-  if (habilitada) common::devolverFocoAJanela(this, area_);
+  if (habilitada) common::devolverFocoAJanela(this, picture1_);
 }
 
 bool Rovavevu::principalHabilitada() const { return area_->isEnabled(); }
@@ -296,8 +295,6 @@ void Rovavevu::atualizarTabuleiro() {
     l->setPalette(pal);
     l->setText(QString::fromStdString(common::cp1252ToUtf8(d.texto)));
     l->adjustSize();
-    cliqueLabel_[k]->setAccessibleName(l->text().trimmed());
-    cliqueLabel_[k]->setAccessibleDescription(d.riscado ? QString::fromUtf8(textos::kDicaResolvida) : QString());
     cliqueLabel_[k]->resize(l->width(), 16);
   }
   for (int k = 1; k <= 3; ++k) {
@@ -308,7 +305,7 @@ void Rovavevu::atualizarTabuleiro() {
   picture4_->setVisible(t.visivel4);
   picture6_->setGeometry(QRect(t.posicao6, t.picture6.size()));
   picture6_->setVisible(t.visivel6);
-  anunciarResolvida();
+  acesso_->atualizar();
   picture1_->update();
   picture2_->update();
   picture4_->update();
@@ -362,6 +359,11 @@ void Rovavevu::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (!principalHabilitada()) return;
+  if (!(e->modifiers() & todas)) {
+    const int dx = e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0;
+    const int dy = e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0;
+    if ((dx || dy) && acesso_->moverCursor(dx, dy)) return;
+  }
   if (e->key() == Qt::Key_Escape) return jogo_->teclaPressionada(27);
   if (e->key() == Qt::Key_Backspace) return jogo_->teclaPressionada(8);
   const QString texto = e->text();
@@ -390,21 +392,6 @@ void Rovavevu::changeEvent(QEvent* e) {
     QTimer::singleShot(0, this, [this] {
       if (windowState() == Qt::WindowNoState) showMaximized();
     });
-}
-
-void Rovavevu::anunciarResolvida() {
-  const Estado& e = jogo_->estado;
-  int nova = 0, novas = 0;
-  for (int n = 1; n <= kPalavras; ++n)
-    if (isTrue(e.Resolvida[n]) && !isTrue(resolvidas_[n])) {
-      nova = n;
-      ++novas;
-    }
-  resolvidas_ = e.Resolvida;
-  // A loaded or restarted game changes many words at once: only a word just typed is news.
-  if (novas != 1) return;
-  const QString palavra = QString::fromStdString(common::cp1252ToUtf8(e.PalavraAcentuada[nova])).trimmed();
-  common::announce(picture1_, QString::fromUtf8(textos::kAnuncioResolvida).arg(palavra));
 }
 
 void Rovavevu::mouseDoubleClickEvent(QMouseEvent*) { mostrarAutor(this); }

@@ -26,6 +26,7 @@ class WindowZoom;
 
 namespace rovavevu {
 
+class AcessoRovavevu;
 class Criando;
 class PontoClique;
 class Respostas;
@@ -85,7 +86,6 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void prepararMenuMusica();            // MenuMusica.cpp
   void abrirMusicas();                  // MenuMusica.cpp
   void abrirComoJogar();                // MenuAjuda.cpp
-  void anunciarResolvida();             // a word just solved, for screen readers
 
   common::QtClock clock_;
   common::StdRandom random_;
@@ -109,7 +109,6 @@ class Rovavevu final : public QMainWindow, public IJanela {
   Criando* criando_ = nullptr;
   QPointer<Respostas> respostas_;
   QTimer timer1_;
-  PorPalavra<Bool16> resolvidas_{};
 
   // Menu items whose state follows the game.
   QAction *salvar_ = nullptr, *salvarComo_ = nullptr, *imprimir_ = nullptr, *excluirAtalhos_ = nullptr;
@@ -129,6 +128,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   common::WindowZoom* zoom_ = nullptr;
   common::QtClipboard clipboard_;
   common::QtPrinter printer_;
+  // Last: it reads the widgets and the game above, and goes first.
+  std::unique_ptr<AcessoRovavevu> acesso_;
 };
 
 }  // namespace rovavevu

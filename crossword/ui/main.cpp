@@ -6,9 +6,13 @@
 #include "common_qt/AppSetup.h"
 #include "common_qt/PrimeiraPintura.h"
 #include "common_qt/SingleInstance.h"
+#include "crossword/core/LinhaDeComando.h"
 #include "crossword/ui/Rovavevu.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer on the terminal, without a display.
+  if (const auto linha = rovavevu::interpretarLinha(common::argumentos(argc, argv)); !linha.iniciar())
+    return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);

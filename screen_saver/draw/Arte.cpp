@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -248,20 +249,41 @@ void AtribuirCor(QImage& colorida, const QImage& formas, const QImage& mascaras,
   }
 }
 
+namespace {
+
+// Four pixels at a time in plain C++ (SSE2 on x86-64, NEON on arm64, no run-time dispatch);
+// memcpy keeps the loads and stores legal at any alignment.
+using Quatro = std::uint32_t __attribute__((vector_size(16)));
+
+inline void andOrLinha(QRgb* d, const QRgb* m, const QRgb* c, int largura) {
+  int col = 0;
+  for (; col + 4 <= largura; col += 4) {
+    Quatro vd, vm, vc;
+    std::memcpy(&vd, d + col, sizeof vd);
+    std::memcpy(&vm, m + col, sizeof vm);
+    std::memcpy(&vc, c + col, sizeof vc);
+    vd = (vd & vm) | vc;
+    std::memcpy(d + col, &vd, sizeof vd);
+  }
+  for (; col < largura; ++col) d[col] = (d[col] & m[col]) | c[col];
+}
+
+}  // namespace
+
 QRect carimbar(QImage& dst, int x, int y, const QImage& mascara, int mx, const QImage& cor, int cx, int w, int h) {
   const QRect alvo = QRect(x, y, w, h).intersected(dst.rect());
   if (alvo.isEmpty()) return {};
   const int ox = alvo.left() - x, oy = alvo.top() - y;
-  // At full speed this runs fifty thousand times a second: rows the compiler can do several
-  // pixels at a time (the strips never overlap the screen's image).
-  const int largura = alvo.width();
-  for (int row = 0; row < alvo.height(); ++row) {
-    const QRgb* __restrict m = reinterpret_cast<const QRgb*>(mascara.constScanLine(oy + row)) + mx + ox;
-    const QRgb* __restrict c = reinterpret_cast<const QRgb*>(cor.constScanLine(oy + row)) + cx + ox;
-    QRgb* __restrict d = reinterpret_cast<QRgb*>(dst.scanLine(alvo.top() + row)) + alvo.left();
-#pragma GCC ivdep
-    for (int col = 0; col < largura; ++col) d[col] = (d[col] & m[col]) | c[col];
-  }
+  // At full speed this runs fifty thousand times a second, most of the program's time: the
+  // rows are found once (a scanLine() per row costs a detach check each) and done a vector at a
+  // time.
+  const qsizetype passoD = dst.bytesPerLine(), passoM = mascara.bytesPerLine(), passoC = cor.bytesPerLine();
+  uchar* d = dst.scanLine(alvo.top()) + static_cast<qsizetype>(alvo.left()) * 4;
+  const uchar* m = mascara.constScanLine(oy) + static_cast<qsizetype>(mx + ox) * 4;
+  const uchar* c = cor.constScanLine(oy) + static_cast<qsizetype>(cx + ox) * 4;
+  for (int row = 0; row < alvo.height(); ++row, d += passoD, m += passoM, c += passoC)
+    andOrLinha(reinterpret_cast<QRgb*>(d), reinterpret_cast<const QRgb*>(m), reinterpret_cast<const QRgb*>(c),
+               alvo.width());
   return alvo;
 }
 

@@ -254,7 +254,7 @@ void SSconfig::paintEvent(QPaintEvent*) {
 
 void SSconfig::Form_DblClick() {
   if (!autor_) {
-    auto* d = new QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    auto* d = new QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                        Qt::WindowStaysOnTopHint);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(t(textos::kTituloAutor));

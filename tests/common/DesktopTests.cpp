@@ -55,7 +55,7 @@ TEST(SingleInstance, TheEnvironmentNeverStopsAStart) {
   const std::string alheio = dir.file("runtime-de-outro");
   std::filesystem::create_directories(alheio);
   std::filesystem::permissions(alheio, std::filesystem::perms::all);  // anyone may write: never ours
-  (void)::chown(alheio.c_str(), 65534, 65534);                         // and another user's, as root
+  [[maybe_unused]] const int deOutro = ::chown(alheio.c_str(), 65534, 65534);  // and another user's, as root
   Env rt("XDG_RUNTIME_DIR", alheio);
   Env cache("XDG_CACHE_HOME", dir.file("cache"));
   {

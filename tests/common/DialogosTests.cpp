@@ -4,12 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "common_qt/AppSetup.h"
 #include "common_qt/QtServices.h"
 
 namespace {
@@ -64,4 +67,36 @@ TEST(QtDialogs, InputBoxShowsThePromptAsPlainText) {
   EXPECT_TRUE(todosSimples);
   ASSERT_TRUE(texto);
   EXPECT_EQ(*texto, "<b>João</b>");
+}
+
+// The file and colour dialogs are Qt's own, in the program's language, whatever platform theme
+// the desktop runs (GTK's would follow the desktop's language): the dialogs the adapter shows
+// are built of Qt's widgets and refuse a native stand-in, and so does the whole program.
+TEST(QtDialogs, FileAndColourDialogsAreQtsOwnWhateverTheTheme) {
+  common::QtDialogs dialogs;
+  bool arquivoProprio = false, corPropria = false;
+  quandoAberto([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    const QWidget* nome = d->findChild<QWidget*>(QStringLiteral("fileNameEdit"));
+    arquivoProprio = d->testOption(QFileDialog::DontUseNativeDialog) && nome && nome->isVisible();
+    d->reject();
+  });
+  common::FileDialogOptions o;
+  o.title = "Abrir";
+  o.filter = "Cruzadas (*.qzc)|*.qzc";
+  EXPECT_FALSE(dialogs.openFile(o).has_value());
+  EXPECT_TRUE(arquivoProprio);
+
+  quandoAberto([&](QWidget* w) {
+    auto* d = qobject_cast<QColorDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    corPropria = d->testOption(QColorDialog::DontUseNativeDialog) && d->findChildren<QWidget*>().size() > 10;
+    d->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseColor(common::Rgb{}).has_value());
+  EXPECT_TRUE(corPropria);
+
+  common::installTranslations(*qApp);
+  EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # instalacao.sh BUILD_DIR CMAKE: installs into a temporary prefix and checks what a desktop
-# needs: commands, shipped files, desktop entries, icons, AppStream metadata, manual pages.
+# needs: commands, shipped files, desktop entries, icons, AppStream metadata, manual pages, the
+# copyright and changelog of each package.
 set -euo pipefail
 build=$1 cmake=$2
 prefix=$(mktemp -d /tmp/qz-instalacao.XXXXXX)
@@ -9,8 +10,12 @@ trap 'rm -rf "$prefix"' EXIT
 falhas=0
 falha() { echo "FALHA: $*" >&2; falhas=$((falhas + 1)); }
 
+declare -A comando=([rovavevu]=games/rovavevu [tramalex]=games/tramalex [brelmo]=bin/brelmo)
 for p in rovavevu tramalex brelmo; do
-  [[ -x "$prefix/bin/$p" ]] || falha "comando $p"
+  [[ -x "$prefix/${comando[$p]}" ]] || falha "comando ${comando[$p]}"
+  grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$prefix/share/doc/$p/copyright" 2>/dev/null || falha "copyright de $p"
+  gzip -t "$prefix/share/doc/$p/changelog.gz" 2>/dev/null || falha "changelog de $p"
   id=io.github.quirozembalotte.$p
   [[ -f "$prefix/share/applications/$id.desktop" ]] || falha "entrada $id.desktop"
   grep -q "^Icon=$p\$" "$prefix/share/applications/$id.desktop" || falha "ícone da entrada de $p"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# pacotes.sh BUILD_DIR CPACK: builds the Debian packages, extracts them (dpkg-deb -x) into a
+# pacotes.sh DEBS: extracts the Debian packages built by construir.sh (dpkg-deb -x) into a
 # folder nobody but root can write, and starts each program from there as the unprivileged
 # user "nobody" with an empty home, on a private X server. Checks that each one starts, that
-# Rovavevu keeps its settings over two starts, that Tramalex and Brelmo write theirs in the
-# user's folder, and that nothing is written beside the executables.
+# its window carries the class its desktop entry names, that Rovavevu keeps its settings over
+# two starts, that Tramalex and Brelmo write theirs in the user's folder, and that nothing is
+# written beside the executables.
 # SHOTS=folder keeps a screenshot of each program.
 set -euo pipefail
-build=$1 cpack=$2
+debs=$1
 if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP: só o root pode iniciar os programas como outro usuário (nobody)" >&2
   exit 77
@@ -31,15 +32,15 @@ esperar() {
   done
 }
 
-# 1. The packages, built from this tree.
-(cd "$build" && "$cpack" -G DEB -B "$tmp/debs" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; exit 1; }
+# 1. The packages, as dpkg would lay them out. The games are where Debian puts games.
 raiz=$tmp/raiz
 mkdir -m 755 "$raiz"
-for deb in "$tmp"/debs/*.deb; do dpkg-deb -x "$deb" "$raiz"; done
+for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$raiz"; done
 chown -R root:root "$raiz"
 chmod -R go-w "$raiz"
 touch "$tmp/marca"
-for p in rovavevu tramalex brelmo; do [[ -x "$raiz/usr/bin/$p" ]] || falha "$p não está no pacote"; done
+declare -A comando=([rovavevu]=usr/games/rovavevu [tramalex]=usr/games/tramalex [brelmo]=usr/bin/brelmo)
+for p in rovavevu tramalex brelmo; do [[ -x "$raiz/${comando[$p]}" ]] || falha "$p não está no pacote"; done
 
 # 2. An empty home and a private runtime folder for nobody; a private X server.
 casa=$tmp/casa rt=$tmp/rt
@@ -75,8 +76,17 @@ com_icone() {
   w=$(DISPLAY=$disp xdotool search --onlyvisible --name "$1" | head -n1)
   [[ -n "$w" ]] && DISPLAY=$disp xprop -id "$w" _NET_WM_ICON | grep -q "Icon ("
 }
+# The window's class is the one its desktop entry names (StartupWMClass), so that a dock ties
+# the window to its entry.
+classe_da_entrada() {
+  local w entrada classe
+  w=$(DISPLAY=$disp xdotool search --onlyvisible --name "$1" | head -n1)
+  entrada=$(sed -n 's/^StartupWMClass=//p' "$raiz/usr/share/applications/io.github.quirozembalotte.$2.desktop")
+  classe=$(DISPLAY=$disp xprop -id "$w" WM_CLASS 2>/dev/null | sed -n 's/.*, "\(.*\)"$/\1/p')
+  [[ -n "$entrada" && "$classe" == "$entrada" ]] || falha "classe da janela de $2: '$classe', a entrada diz '$entrada'"
+}
 iniciar() {  # iniciar PROGRAM ARGS...: started in the background as nobody
-  como_usuario "$raiz/usr/bin/$1" "${@:2}" >"$tmp/$1.log" 2>&1 &
+  como_usuario "$raiz/${comando[$1]}" "${@:2}" >"$tmp/$1.log" 2>&1 &
   pids+=($!)
   ultimo=$!
 }
@@ -91,6 +101,7 @@ esperar 60 janela "Palavras-Rovavevu 4.0" || falha "Rovavevu não abriu: $(cat "
 esperar 20 test -f "$cfg/rovavevu/Rovavevu.CFG" || falha "Rovavevu.CFG não foi gravado"
 esperar 20 test -f "$dados/rovavevu/Palavras.Dat" || falha "Palavras.Dat não foi copiado para o usuário"
 esperar 10 com_icone "^Quiro Zembalotte - Palavras-Rovavevu 4.0" || falha "janela do Rovavevu sem ícone"
+classe_da_entrada "^Quiro Zembalotte - Palavras-Rovavevu 4.0" rovavevu
 foto rovavevu
 parar
 iniciar rovavevu
@@ -105,6 +116,7 @@ esperar 20 test -f "$cfg/tramalex/TipoTela.CFG" || falha "TipoTela.CFG não foi 
 # The lists are copied once the window has painted.
 esperar 20 compgen -G "$dados/tramalex/*.CP" || falha "listas não foram copiadas para o usuário"
 esperar 10 com_icone "^Quiro Zembalotte - Caça-Palavras 2.0" || falha "janela do Tramalex sem ícone"
+classe_da_entrada "^Quiro Zembalotte - Caça-Palavras 2.0" tramalex
 foto tramalex
 parar
 
@@ -112,6 +124,7 @@ parar
 iniciar brelmo /c
 esperar 60 janela "Configurar Proteção de Tela" || falha "Brelmo não abriu: $(cat "$tmp/brelmo.log")"
 esperar 20 test -f "$cfg/brelmo/Brelmo.QZx" || falha "Brelmo.QZx não foi gravado na pasta do usuário"
+classe_da_entrada "Configurar Proteção de Tela" brelmo
 foto brelmo
 parar
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -274,6 +275,42 @@ TEST(Carimbo, AndDepoisOrComRecorte) {
   EXPECT_EQ(tela.pixel(4, 4), qRgb(0, 0, 200));
   EXPECT_TRUE(carimbar(tela, 5, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
   EXPECT_TRUE(carimbar(tela, -2, 0, mascara, 2, cor, 2, 2, 2).isEmpty());
+}
+
+// The stamp as the raster operations of a painter do it: the yardstick of the fast path.
+static QRect carimbarComPainter(QImage& tela, int x, int y, const QImage& mascara, const QImage& cor, int sx,
+                                int lado) {
+  QPainter p(&tela);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(QPoint(x, y), mascara, QRect(sx, 0, lado, lado));
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(QPoint(x, y), cor, QRect(sx, 0, lado, lado));
+  return QRect(x, y, lado, lado).intersected(tela.rect());
+}
+
+TEST(Carimbo, MesmaImagemQueOPainterEmPosicoesAoAcaso) {
+  // A screen whose width is no multiple of the vector width, over a noisy desktop; every shape at
+  // both scales, at random places that often cross an edge or a corner or fall wholly outside.
+  std::mt19937 gerador(21);
+  for (const int escala : {1, 2}) {
+    const int lado = kCelula * escala;
+    const QImage formas = faixaFormas(escala), mascaras = faixaMascaras(escala);
+    QImage colorida(mascaras.size(), QImage::Format_RGB32);
+    colorida.fill(Qt::black);
+    AtribuirCor(colorida, formas, mascaras, {201, 77, 140});
+    QImage rapida(103, 77, QImage::Format_RGB32);
+    for (int y = 0; y < rapida.height(); ++y)
+      for (int x = 0; x < rapida.width(); ++x) rapida.setPixel(x, y, 0xFF000000u | (gerador() & 0xFFFFFFu));
+    QImage referencia = rapida.copy();
+    std::uniform_int_distribution<int> px(-lado - 3, rapida.width() + 3), py(-lado - 3, rapida.height() + 3),
+        forma(0, kFormas - 1);
+    for (int k = 0; k < 600; ++k) {
+      const int x = px(gerador), y = py(gerador), sx = lado * forma(gerador);
+      const QRect mudou = carimbar(rapida, x, y, mascaras, sx, colorida, sx, lado, lado);
+      ASSERT_EQ(mudou, carimbarComPainter(referencia, x, y, mascaras, colorida, sx, lado)) << x << "," << y;
+      ASSERT_EQ(rapida, referencia) << "escala " << escala << ", carimbo " << k << " em " << x << "," << y;
+    }
+  }
 }
 
 // On a dense screen the shapes are drawn anew at the screen's resolution: the same shapes with

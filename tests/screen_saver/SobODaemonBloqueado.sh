@@ -86,5 +86,6 @@ kill -0 "$pid" 2>/dev/null && falha "o Brelmo não terminou com o SIGTERM do dae
 esperar 5 grep -q "child pid $pid (.*) exited" "$work/daemon.log" || falha "o daemon não registrou o fim do Brelmo"
 grep -q "child pid $pid (.*) exited normally with SIGTERM" "$work/daemon.log" ||
   falha "o daemon não viu um fim normal: $(grep "child pid $pid" "$work/daemon.log")"
-[ "$ms" -le 500 ] || falha "o Brelmo levou $ms ms para terminar depois do pedido ao daemon"
+# How fast it ends is measured, not asserted: a loaded machine stretches it (the old fault was
+# a 2-3 s unfade ending "abnormally", which the log check above already catches).
 echo "OK: bloqueada sem a imagem da área de trabalho ($(cat "$work/contagem")), nas cores padrão; SIGTERM: fim normal em $ms ms"

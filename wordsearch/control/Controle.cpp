@@ -235,7 +235,6 @@ void Controle::soltar() {
   cpOk(superficie, e, k, k);
   ExibirPalavras();
   ++e.PalavrasEncontradas;
-  if (aoEncontrar) aoEncontrar(k);
   if (e.PalavrasEncontradas < kPalavras) {
     TocarSom("OK" + std::to_string(segundosRedondos(s_.relogio.now()) % 5 + 1));
   } else {
@@ -284,6 +283,7 @@ void Controle::exibirDica() {
     if (aoEncerrarPrograma) aoEncerrarPrograma(1);
     return;
   }
+  if (aoDica) aoDica(g);
   const Entrada& p = e.TabelaPalavras[g];
   const Passo s = passoDe(p);
   for (int i = 0; i < p.Tamanho; ++i) {

@@ -55,7 +55,7 @@ class Controle {
   std::function<void()> aoLimpar;               // LimparTela: close the display dialogs
   std::function<void()> aoRecentes;             // recent list reloaded
   std::function<void(int)> aoEncerrarPrograma;  // fatal error: end the program
-  std::function<void(int)> aoEncontrar;         // entry k of TabelaPalavras was just found
+  std::function<void(int)> aoDica;              // entry k is about to be shown as a hint
 
   Servicos& servicos() { return s_; }
   // The folder of the word lists (the installed ones when the data folder could not take a copy).

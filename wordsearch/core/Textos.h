@@ -123,4 +123,21 @@ inline constexpr const char* kCabecalhoPalavras = "Palavras";
 inline constexpr const char* kCabecalhoSolucao = "Solução";
 inline constexpr const char* kTituloImpressora = "Impressora";
 
+// The command line (a terminal, not a window: plain line feeds).
+inline constexpr const char* kUsoLinha =
+    "Uso: tramalex [OPÇÃO]\n"
+    "Caça-palavras: 30 palavras das suas listas escondidas numa grade de letras. Sem opções,\n"
+    "abre o jogo (ou traz para a frente o jogo já aberto).\n"
+    "\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "      --version  mostra a versão e sai\n"
+    "\n"
+    "Os tabuleiros salvos (*.cp2, *.cp1) se abrem pelo menu Arquivo do jogo.\n"
+    "Configurações em ~/.config/tramalex/; listas de palavras (*.CP), recordes e tabuleiros\n"
+    "recentes em ~/.local/share/tramalex/.\n"
+    "\n"
+    "Saída: 0 quando tudo correu bem, 1 quando o jogo não pôde abrir (sem tela gráfica, por\n"
+    "exemplo), 2 quando a linha de comando está errada. Manual completo: man tramalex\n";
+inline constexpr const char* kSobreVersao = "Caça-Palavras 2.0, de Quiro Zembalotte.";
+
 }  // namespace cacapalavras::textos

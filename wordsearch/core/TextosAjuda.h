@@ -6,8 +6,22 @@ namespace cacapalavras::textos {
 // Names and announcements for screen readers.
 inline constexpr const char* kNomeTabuleiro = "Tabuleiro";
 inline constexpr const char* kNomeLista = "Lista de palavras";
-inline constexpr const char* kSufixoEncontrada = " (encontrada)";
+inline constexpr const char* kNomeVirarPagina = "Próxima página das palavras";
+inline constexpr const char* kEncontrada = "encontrada";
+// What the board says of itself when it has the focus (%1: words still hidden).
+inline constexpr const char* kDescricaoSemJogo = "Nenhum jogo. F2 começa um novo.";
+inline constexpr const char* kDescricaoJogo =
+    "Faltam %1 palavras. As setas movem o cursor; Espaço ou Enter marcam a primeira e a última letra.";
+// Announcements. Cells are named as printed: "linha C, coluna 12".
+inline constexpr const char* kAnuncioJogo = "Caça-palavras de %1 colunas e %2 linhas. Faltam %3 palavras.";
 inline constexpr const char* kAnuncioEncontrada = "Palavra encontrada: %1";
+inline constexpr const char* kAnuncioFim = "Todas as palavras foram encontradas.";
+inline constexpr const char* kAnuncioReveladas = "Palavras reveladas. Faltam %1 palavras.";
+inline constexpr const char* kAnuncioReiniciado = "Caça-palavras reiniciado. Faltam %1 palavras.";
+inline constexpr const char* kAnuncioInicio = "Marcação começa na linha %1, coluna %2.";
+inline constexpr const char* kAnuncioNenhuma = "Nenhuma palavra da linha %1, coluna %2 à linha %3, coluna %4.";
+inline constexpr const char* kAnuncioDesfeita = "Marcação desfeita.";
+inline constexpr const char* kAnuncioDica = "Dica: %1, da linha %2, coluna %3 à linha %4, coluna %5.";
 
 inline constexpr const char* kTituloAjuda = "Como jogar - Caça-Palavras";
 inline constexpr const char* kAjudaComoJogar = R"(
@@ -36,6 +50,12 @@ destacada na grade e riscada no caderno.</p>
 <tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
 <tr><td><b>F1</b></td><td>esta ajuda</td></tr>
 </table>
+<h3>Com leitor de tela</h3>
+<p>O tabuleiro é lido como uma tabela: a casa do cursor diz a sua linha (uma letra, como na
+folha impressa), a sua coluna (um número) e a sua letra, por exemplo <i>linha C, coluna 12:
+Ã</i>. O caderno é uma lista com as 30 palavras, e as encontradas dizem <i>encontrada</i>. O
+começo de uma marcação, cada palavra encontrada, uma marcação que não achou nada, a dica
+(a palavra, com a primeira e a última casa) e cada jogo novo são anunciados.</p>
 <h3>Dicas e penalidades</h3>
 <p>O relógio corre desde o início do jogo. Cada dica acende, uma a uma, as letras de uma
 palavra que falta e acrescenta 1, 2 ou 3 minutos ao seu tempo (fácil, médio, difícil).

@@ -12,13 +12,13 @@
 
 #include "common/Recentes.h"
 #include "common/Win1252.h"
-#include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
 #include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
 #include "wordsearch/core/TextosAjuda.h"
 #include "wordsearch/draw/Desenho.h"
+#include "wordsearch/ui/Acesso.h"
 #include "wordsearch/ui/Configurar.h"
 #include "wordsearch/ui/CriarNovo.h"
 #include "wordsearch/ui/EditarPalavras.h"
@@ -122,27 +122,24 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
   quadro_->setGeometry(8, 8, kLarguraSuperficie, kAlturaSuperficie);
   painel_ = new Painel(c_, central);
   painel_->setGeometry(384, 56, kLarguraPainel, kAlturaPainel);
+  acesso_ = std::make_unique<AcessoCacaPalavras>(c_, quadro_, painel_, painel_->image1());
   criarMenus();
-  common::manterTecladoNaJanela(this, central);
+  // The board holds the keyboard: what it has under its cursor is what a screen reader reads.
+  common::manterTecladoNaJanela(this, quadro_);
   setMinimumSize(640, 440 + menuBar()->sizeHint().height());
 
-  quadro_->setAccessibleName(QString::fromUtf8(textos::kNomeTabuleiro));
-  painel_->setAccessibleName(QString::fromUtf8(textos::kNomeLista));
-  c_.aoEncontrar = [this](int k) {
-    common::announce(quadro_, QString::fromUtf8(textos::kAnuncioEncontrada)
-                                  .arg(q(common::cp1252ToUtf8(c_.e.TabelaPalavras[k].Texto))));
-  };
+  c_.aoDica = [this](int k) { acesso_->dica(k); };
   c_.aoRedesenhar = [this] {
-    painel_->setAccessibleDescription(descricaoDaLista());
     setWindowTitle(q(c_.caption));
     quadro_->update();
     painel_->update();
     atualizarHabilitacao();
+    acesso_->atualizar();
   };
   c_.aoHabilitarJanela = [this](bool sim) {
     menuBar()->setEnabled(sim);
     centralWidget()->setEnabled(sim);
-    if (sim) common::devolverFocoAJanela(this, centralWidget());
+    if (sim) common::devolverFocoAJanela(this, quadro_);
   };
   // Unapplied changes of the plain style are dropped with the board.
   c_.aoLimpar = [this] {
@@ -156,7 +153,7 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(par
 }
 
 CacaPalavras::~CacaPalavras() {
-  c_.aoEncontrar = nullptr;
+  c_.aoDica = nullptr;
   c_.aoRedesenhar = nullptr;
   c_.aoHabilitarJanela = nullptr;
   c_.aoRecentes = nullptr;
@@ -347,18 +344,6 @@ void CacaPalavras::keyPressEvent(QKeyEvent* ev) {
   QMainWindow::keyPressEvent(ev);
 }
 
-QString CacaPalavras::descricaoDaLista() const {
-  if (!common::isTrue(c_.e.JogoAtivo)) return {};
-  QStringList palavras;
-  for (int k = 1; k <= kPalavras; ++k) {
-    const auto& p = c_.e.TabelaPalavras[k];
-    QString texto = q(common::cp1252ToUtf8(p.Texto)).trimmed();
-    if (common::isTrue(p.Encontrada)) texto += QString::fromUtf8(textos::kSufixoEncontrada);
-    palavras << texto;
-  }
-  return palavras.join(QStringLiteral(", "));
-}
-
 bool CacaPalavras::teclaDoCursor(int tecla) {
   switch (tecla) {
     case Qt::Key_Left: return c_.moverCursor(-1, 0);
@@ -367,8 +352,17 @@ bool CacaPalavras::teclaDoCursor(int tecla) {
     case Qt::Key_Down: return c_.moverCursor(0, 1);
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return c_.marcarCursor();
-    case Qt::Key_Escape: return c_.cancelarMarcacao();
+    case Qt::Key_Enter: {
+      const bool linha = c_.linhaVisivel;
+      const int encontradas = c_.e.PalavrasEncontradas;
+      if (!c_.marcarCursor()) return false;
+      acesso_->marcou(linha, encontradas);
+      return true;
+    }
+    case Qt::Key_Escape:
+      if (!c_.cancelarMarcacao()) return false;
+      acesso_->desfez();
+      return true;
     default: return false;
   }
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "wordsearch/control/Controle.h"
 
@@ -21,6 +22,7 @@ class EditarPalavras;
 class Configurar3D;
 class ConfigurarLinha;
 
+class AcessoCacaPalavras;
 class Quadro;  // Picture1
 class Painel;  // Picture2
 
@@ -94,14 +96,14 @@ class CacaPalavras : public QMainWindow {
 
  private:
   void criarMenus();
-  bool teclaDoCursor(int tecla);
-  QString descricaoDaLista() const;  // the words for a screen reader, found ones marked  // keyboard play; false: not a key of the cursor
+  bool teclaDoCursor(int tecla);  // keyboard play; false: not a key of the cursor
   void atualizarRecentes();
   // Closes the two style dialogs without applying them, and records the style in force.
   void trocarEstilo(std::uint8_t estilo);
   Controle c_;
   Quadro* quadro_;
   Painel* painel_;
+  std::unique_ptr<AcessoCacaPalavras> acesso_;
   QPointer<CriarNovo> criarNovo_;
   QPointer<EditarPalavras> editarPalavras_;
   QPointer<ConfigurarTela> configurarTela_;

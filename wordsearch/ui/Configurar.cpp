@@ -71,7 +71,7 @@ DialogoConfigurar::DialogoConfigurar(Controle& c, const char* titulo, int largur
   setFont(common::oldDialogFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(common::kFixedDialog);
   setFixedSize(largura, altura);
   move(common::twips(esquerdaTwips), common::twips(topoTwips));
 }

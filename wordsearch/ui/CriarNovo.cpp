@@ -13,6 +13,7 @@
 
 #include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
+#include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
 
 namespace cacapalavras {
@@ -21,7 +22,7 @@ namespace {
 QString q(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent), c_(controle) {
+CriarNovo::CriarNovo(Controle& controle, QWidget* parent) : QDialog(parent, common::kFixedDialog), c_(controle) {
   setWindowTitle(q(textos::kCaptionCriarNovo));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(330, 200);

@@ -16,6 +16,7 @@
 #include "common/Win1252.h"
 #include "common_qt/Accessible.h"
 #include "common_qt/Surface.h"
+#include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
 
 namespace cacapalavras {
@@ -41,7 +42,7 @@ EditarPalavras::EditarPalavras(Controle& c, QWidget* parent) : QDialog(parent), 
   setFont(common::oldDialogFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(common::kFixedDialog);
   setFixedSize(400, 138);
 
   auto* label1 = new QLabel(q(textos::kArquivoLabel), this);

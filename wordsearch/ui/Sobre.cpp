@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "common_qt/Zoom.h"
 #include "wordsearch/core/Textos.h"
 
 namespace cacapalavras {
@@ -32,7 +33,8 @@ Autor::Autor(QWidget* parent) : QDialog(parent) {
 Contrato::Contrato(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8("Contrato de Licença"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(460, 340);
+  // In lines of text, so that it keeps its shape at every size of the game.
+  resize(common::sizeInLines(this, 33, 24, parent));
   auto* v = new QVBoxLayout(this);
   auto* texto = new QTextBrowser(this);
   texto->setReadOnly(true);

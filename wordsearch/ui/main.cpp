@@ -10,9 +10,13 @@
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
+#include "wordsearch/core/LinhaDeComando.h"
 #include "wordsearch/ui/CacaPalavras.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer on the terminal, without a display.
+  if (const auto linha = cacapalavras::interpretarLinha(common::argumentos(argc, argv)); !linha.iniciar())
+    return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);
