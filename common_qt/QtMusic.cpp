@@ -317,8 +317,3 @@ void QtMusic::notify(int code) {
 }
 
 }  // namespace common
-
-// Compiled here, not with the other moc outputs of this library: the class's virtual table
-// then lives in this object, which a program that never plays music does not link, with
-// the libraries it needs.
-#include "moc_QtMusic.cpp"

@@ -12,6 +12,7 @@
 // Run it under an X server with a sound server (Rovavevu starts its music):
 //   xsession -- build/bench/partida/bench_partida
 //   ... bench_partida --benchmark_filter=quente      (one condition)
+//   PARTIDA_BIN=other-build/bin ... bench_partida    (another build's programs)
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -46,8 +47,20 @@ struct Programa {
 };
 
 const Programa kMinima{"janela mínima", {JANELA_MINIMA}};
-const std::vector<Programa> kProgramas = {
-    {"Rovavevu", {ROVAVEVU}}, {"Tramalex", {TRAMALEX}}, {"Brelmo /c", {BRELMO, "/c"}}, {"Brelmo /s", {BRELMO, "/s"}}};
+
+// This build's programs, or another build's (its bin folder in PARTIDA_BIN), to measure an
+// older version against the same floor.
+std::vector<Programa> programas() {
+  std::string rovavevu = ROVAVEVU, tramalex = TRAMALEX, brelmo = BRELMO;
+  if (const char* bin = std::getenv("PARTIDA_BIN"); bin && *bin) {
+    const std::string d = bin;
+    rovavevu = d + "/Rovavevu/Rovavevu";
+    tramalex = d + "/Tramalex/Tramalex";
+    brelmo = d + "/Brelmo/Brelmo";
+  }
+  return {{"Rovavevu", {rovavevu}}, {"Tramalex", {tramalex}}, {"Brelmo /c", {brelmo, "/c"}}, {"Brelmo /s", {brelmo, "/s"}}};
+}
+const std::vector<Programa> kProgramas = programas();
 
 struct Medida {
   double pintura_ms = -1;  // first paint
