@@ -236,6 +236,8 @@ bool limparCache() {
   return static_cast<bool>(f);
 }
 
+enum class Condicao { Quente, Fria, Primeira };
+
 double mediana(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -243,7 +245,6 @@ double mediana(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-enum class Condicao { Quente, Fria, Primeira };
 
 struct Resultado {
   std::vector<double> razao, ms, minima_ms, razaoMem, mb, minima_mb;
@@ -332,6 +333,16 @@ void imprimirTabela() {
       if (r.mb.empty()) std::printf("\n");
       else std::printf(" %8.1f %8.1f %10.2f\n", mediana(r.mb), mediana(r.minima_mb), mediana(r.razaoMem));
     }
+  // A first run against later ones, each through its ratio to the floor of its own runs.
+  const auto quente = resultados.find(static_cast<int>(Condicao::Quente));
+  const auto primeira = resultados.find(static_cast<int>(Condicao::Primeira));
+  if (quente == resultados.end() || primeira == resultados.end()) return;
+  std::printf("\nPrimeira execução / execuções seguintes (razões para a janela mínima)\n");
+  for (const auto& p : kProgramas) {
+    const auto q = quente->second.find(p.nome), f = primeira->second.find(p.nome);
+    if (q == quente->second.end() || f == primeira->second.end()) continue;
+    std::printf("%-10s %8.2f\n", p.nome, mediana(f->second.razao) / mediana(q->second.razao));
+  }
 }
 
 }  // namespace
