@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/WorksheetArgs.h"
+
 namespace common {
 
 struct OpcaoLinha {
@@ -31,11 +33,13 @@ LeituraLinha lerLinha(std::span<const std::string> args, std::span<const OpcaoLi
 // The arguments after the program's name.
 std::vector<std::string> argumentos(int argc, const char* const* argv);
 
-// What the program does with its command line: start, or answer on a terminal and end.
+// What the program does with its command line: start, answer on a terminal and end, or make
+// worksheets with no window.
 struct RespostaLinha {
-  enum class Acao { Iniciar, Ajuda, Versao, Erro };
+  enum class Acao { Iniciar, Ajuda, Versao, Erro, Folhas };
   Acao acao = Acao::Iniciar;
   std::string texto;  // the usage or the version (standard output), the fault (standard error)
+  WorksheetArgs folhas = {};  // for Folhas
   int codigo() const { return acao == Acao::Erro ? 2 : 0; }
   bool iniciar() const { return acao == Acao::Iniciar; }
 };
@@ -52,6 +56,12 @@ std::string_view versaoDosPacotes();
 // options to the program.
 RespostaLinha respostaComum(const LeituraLinha& leitura, std::string_view programa, std::string_view uso,
                             std::string_view sobre);
+
+// The worksheet options of a game's table ("pdf", "quantidade", "nivel", "semente",
+// "gabarito", and "lista" and "tamanho" where the game has them), after respostaComum left
+// the program to start: Folhas with what they ask for, a fault of their values, or Iniciar
+// when none was given.
+RespostaLinha respostaFolhas(const LeituraLinha& leitura, std::string_view programa);
 
 // Writes the answer where it belongs; the program's exit code.
 int responder(const RespostaLinha& resposta);

@@ -17,6 +17,38 @@ int roundedDraw(IRandom& random, double span, double offset) {
   return static_cast<int>(roundHalfEven(static_cast<double>(random.next()) * span + offset));
 }
 
+namespace {
+std::uint64_t splitMix(std::uint64_t& state) {
+  state += 0x9E3779B97F4A7C15ull;
+  std::uint64_t z = state;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+}  // namespace
+
+SeededRandom::SeededRandom(std::uint64_t seed) : base_(seed), state_(seed) {}
+
+void SeededRandom::seed(float clockValue) {
+  std::uint64_t mix = base_ ^ (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(clockValue)) << 32) ^ ++reseeds_;
+  state_ = splitMix(mix);
+}
+
+float SeededRandom::next() { return static_cast<float>(splitMix(state_) >> 40) * (1.0f / 16777216.0f); }
+
+float SteppedClock::now() {
+  const float v = now_;
+  now_ += step_;
+  return v;
+}
+
+void SteppedClock::sleepMs(int ms) { now_ += static_cast<float>(ms) / 1000.0f; }
+
+std::uint64_t freshSeed() {
+  std::random_device entropia;
+  return entropia() | (std::uint64_t{entropia()} << 32);
+}
+
 StdRandom::StdRandom() : engine_(std::random_device{}()) {}
 
 void StdRandom::seed(float clockValue) {

@@ -43,6 +43,10 @@ struct FileDialogOptions {
   std::string defaultExtension;
   bool overwritePrompt = false;
   bool mustExist = false;
+  // A check box under the dialog's fields (none when empty): it shows *checked and leaves
+  // its final state there when the dialog is confirmed.
+  std::string checkBox;
+  bool* checked = nullptr;
 };
 
 class IDialogs {
@@ -99,8 +103,8 @@ struct PrintFont {
   bool strikeOut = false;
 };
 
-// The default printer, one A4 portrait page in points (origin at the top-left corner of
-// the printable area).
+// A printer or a PDF document: A4 portrait pages in points (origin at the top-left corner
+// of the printable area).
 class IPrinter {
  public:
   virtual ~IPrinter() = default;
@@ -112,7 +116,13 @@ class IPrinter {
   // Rectangles with both corners included, in a colour.
   virtual void fillRect(double x0, double y0, double x1, double y1, Rgb color) = 0;
   virtual void outlineRect(double x0, double y0, double x1, double y1, Rgb color) = 0;
-  // Sends the page; false when the printer failed.
+  // The outline of the capsule around the segment from (x0, y0) to (x1, y1): the points
+  // within `radius` of it, a thin line in a colour.
+  virtual void outlineCapsule(double x0, double y0, double x1, double y1, double radius, Rgb color) = 0;
+  // Ends the page and starts the next one of the same document; false when the printer
+  // failed.
+  virtual bool newPage() = 0;
+  // Sends the document; false when the printer failed.
   virtual bool end() = 0;
   virtual void cancel() = 0;
 };

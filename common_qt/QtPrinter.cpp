@@ -1,20 +1,12 @@
 #include "common_qt/QtPrinter.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "common_qt/Surface.h"
 
 namespace common {
-
-namespace {
-QPageLayout a4EmPontos() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
-}  // namespace
 
 QtPrinter::QtPrinter(QString pdfPath) : pdfPath_(std::move(pdfPath)) {}
 
@@ -29,68 +21,35 @@ bool QtPrinter::begin() {
     auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     if (!printer->isValid()) return false;
     printer->setFullPage(false);
-    if (!printer->setPageLayout(a4EmPontos())) return false;
+    if (!printer->setPageLayout(a4InPoints())) return false;
     device_ = std::move(printer);
   } else {
     auto pdf = std::make_unique<QPdfWriter>(pdfPath_);
-    pdf->setResolution(72);
-    if (!pdf->setPageLayout(a4EmPontos())) return false;
+    pdf->setResolution(1200);
+    if (!pdf->setPageLayout(a4InPoints())) return false;
     device_ = std::move(pdf);
   }
-  if (!painter_.begin(device_.get())) {
-    device_.reset();
+  pages_ = std::make_unique<PagePainter>(*device_, false);
+  if (!pages_->begin()) {
+    cancel();
     return false;
   }
-  // Coordinates in points whatever the device's resolution.
-  const double escala = device_->logicalDpiX() / 72.0;
-  painter_.scale(escala, escala);
-  setFont(PrintFont{});
   return true;
 }
 
-void QtPrinter::setFont(const PrintFont& f) {
-  if (!painter_.isActive()) return;
-  QFont fonte(QString::fromStdString(f.name));
-  fonte.setBold(f.bold);
-  fonte.setItalic(f.italic);
-  fonte.setUnderline(f.underline);
-  fonte.setStrikeOut(f.strikeOut);
-  // Sizes are given in points on a page measured in points.
-  fonte.setPixelSize(static_cast<int>(f.points + 0.5));
-  painter_.setFont(fonte);
-}
-
-void QtPrinter::text(double x, double y, const std::string& utf8) {
-  if (!painter_.isActive()) return;
-  painter_.setPen(Qt::black);
-  const QFontMetricsF m(painter_.font());
-  painter_.drawText(QPointF(x, y + m.ascent()), QString::fromStdString(utf8));
-}
-
-void QtPrinter::fillRect(double x0, double y0, double x1, double y1, Rgb color) {
-  if (!painter_.isActive()) return;
-  painter_.fillRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)), toQColor(color));
-}
-
-void QtPrinter::outlineRect(double x0, double y0, double x1, double y1, Rgb color) {
-  if (!painter_.isActive()) return;
-  painter_.setPen(QPen(toQColor(color), 0.75));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-}
-
 bool QtPrinter::end() {
-  if (!painter_.isActive()) return false;
-  const bool ok = painter_.end();
+  const bool ok = pages_ && pages_->end();
+  pages_.reset();
   device_.reset();
   return ok;
 }
 
 void QtPrinter::cancel() {
-  if (painter_.isActive()) {
+  if (pages_) {
     if (auto* printer = dynamic_cast<QPrinter*>(device_.get())) printer->abort();
-    painter_.end();
+    pages_->cancel();
   }
+  pages_.reset();
   device_.reset();
 }
 

@@ -1,7 +1,9 @@
 #include "common_qt/QtServices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -149,7 +151,19 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& o) {
   dlg.setFileMode(QFileDialog::AnyFile);
   if (!o.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
   prepararArquivo(dlg, o);
-  return escolhido(dlg);
+  QCheckBox* caixa = nullptr;
+  if (!o.checkBox.empty() && o.checked) {
+    // Qt's own dialog (as every dialog here is) lays its fields on a grid that takes one more row.
+    if (auto* grade = qobject_cast<QGridLayout*>(dlg.layout())) {
+      caixa = new QCheckBox(QString::fromUtf8(o.checkBox), &dlg);
+      caixa->setObjectName(QStringLiteral("caixaDoDialogo"));
+      caixa->setChecked(*o.checked);
+      grade->addWidget(caixa, grade->rowCount(), 0, 1, grade->columnCount());
+    }
+  }
+  auto nome = escolhido(dlg);
+  if (nome && caixa) *o.checked = caixa->isChecked();
+  return nome;
 }
 
 std::optional<Rgb> QtDialogs::chooseColor(Rgb preset) {

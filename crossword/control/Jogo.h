@@ -11,6 +11,7 @@
 #include "common/Services.h"
 #include "common_qt/Clipboard.h"
 #include "crossword/core/Estado.h"
+#include "crossword/core/Folhas.h"
 #include "crossword/core/Gerador.h"
 #include "crossword/core/Musicas.h"
 #include "crossword/draw/Tabuleiro.h"
@@ -152,6 +153,12 @@ class Jogo {
 
   // Printing and the clipboard.
   void Imprimir();
+  // The board on the screen as a PDF file, with its answer key on a page of its own when
+  // the player ticks the box in the file dialog.
+  void exportarPdf();
+  // A stack of new boards for a class, in a PDF file the player names; the game on the
+  // screen is not touched. False when no file was made (cancelled, or a message told why).
+  bool folhasParaTurma(const PedidoFolhas& pedido, bool gabarito, const ProgressoFolhas& progresso);
   void copiarPalavrasRovavevu();
   void copiarDicasTexto();
   void copiarDicasFigura();
@@ -165,6 +172,7 @@ class Jogo {
 
  private:
   bool verificarBancoComMensagem();
+  bool gabaritoSeparado_ = false;
   void pausaFinal(ICriando& criando);
   void concluir();
   // The solution's penalty, asked and charged once per game; false when declined.

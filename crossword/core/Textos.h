@@ -87,6 +87,12 @@ inline constexpr char kTituloImpressora[] = "Impressora";
 inline constexpr char kTituloImpressao[] = "QZ - Palavras-Rovavevu 4.0";
 inline constexpr char kSolucao[] = "Solução";
 inline constexpr char kDicas[] = "Dicas";
+// The heading of the answer key's word list, where the clues stand on the sheet.
+inline constexpr char kRespostas[] = "Respostas";
+// The level row of "Folhas para a turma...".
+inline constexpr char kNivelDicas[] = "Nível das dicas:";
+// The name the PDF file dialogs offer.
+inline constexpr char kNomePdf[] = "Palavras-Rovavevu.pdf";
 
 // The appearance dialog.
 inline constexpr char kTituloAparencia[] = "Configurar Palavras-Rovavevu 4.0";
@@ -113,18 +119,28 @@ inline constexpr char kTituloDrive[] = "Drive";
 // The command line (a terminal, not a window: plain line feeds).
 inline constexpr char kUsoLinha[] =
     "Uso: rovavevu [OPÇÃO]\n"
+    "  ou: rovavevu --pdf ARQUIVO [OPÇÃO DAS FOLHAS]...\n"
     "Palavras cruzadas geradas na hora: 26 palavras do seu banco de palavras, com dicas em\n"
     "três níveis. Sem opções, abre o jogo (ou traz para a frente o jogo já aberto).\n"
     "\n"
     "  -h, --help     mostra esta ajuda e sai\n"
     "      --version  mostra a versão e sai\n"
     "\n"
+    "Folhas de exercício em PDF, sem abrir a janela (nem precisar de tela):\n"
+    "      --pdf ARQUIVO          grava as folhas no ARQUIVO\n"
+    "      --quantidade N         quantas cruzadas diferentes, de 1 a 100 (padrão: 1)\n"
+    "      --nivel facil|medio|dificil\n"
+    "                             o nível das dicas impressas (padrão: medio)\n"
+    "      --semente N            a mesma semente dá as mesmas folhas (padrão: sorteada)\n"
+    "      --gabarito             acrescenta os gabaritos, numerados, depois das folhas\n"
+    "\n"
     "Os jogos salvos (*.qzc) e as cruzadas personalizadas (*.pcp) se abrem pelos menus do jogo.\n"
     "Configurações em ~/.config/rovavevu/; banco de palavras, recordes e jogos recentes em\n"
     "~/.local/share/rovavevu/.\n"
     "\n"
     "Saída: 0 quando tudo correu bem, 1 quando o jogo não pôde abrir (sem tela gráfica, por\n"
-    "exemplo), 2 quando a linha de comando está errada. Manual completo: man rovavevu\n";
+    "exemplo) ou as folhas não puderam ser gravadas, 2 quando a linha de comando está errada.\n"
+    "Manual completo: man rovavevu\n";
 inline constexpr char kSobreVersao[] = "Palavras-Rovavevu 4.0, de Quiro Zembalotte.";
 
 }  // namespace rovavevu::textos

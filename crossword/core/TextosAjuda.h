@@ -54,6 +54,7 @@ acentos e a dica é riscada; se estiver errada, é apagada e você tenta de novo
 <tr><td><b>+</b></td><td>vira a página das dicas (ou clique no canto do caderno)</td></tr>
 <tr><td><b>F2</b></td><td>novo jogo</td></tr>
 <tr><td><b>Ctrl+S</b> / <b>Ctrl+P</b></td><td>salvar / imprimir</td></tr>
+<tr><td><b>Ctrl+Shift+P</b></td><td>imprimir escolhendo a impressora e o papel, com prévia</td></tr>
 <tr><td><b>F9</b></td><td>Socorro: revela uma letra</td></tr>
 <tr><td><b>F8</b></td><td>exibe a solução</td></tr>
 <tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/TextosFolhas.h"
 #include "common/Win1252.h"
 #include "common_qt/PrimeiraPintura.h"
 #include "common_qt/Surface.h"
@@ -157,6 +158,10 @@ void Rovavevu::criarMenus() {
   imprimir_ = acao(arquivo, "&Imprimir", [this] {
     if (principalHabilitada()) jogo_->Imprimir();
   }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  imprimirComOpcoes_ = acao(arquivo, common::textos::kMenuImprimirComOpcoes, [this] { imprimirComOpcoes(); },
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  exportarPdf_ = acao(arquivo, common::textos::kMenuExportarPdf, [&j] { j.exportarPdf(); });
+  folhasTurma_ = acao(arquivo, common::textos::kMenuFolhasTurma, [this] { folhasParaTurma(); });
   separadorRecentes1_ = arquivo->addSeparator();
   for (int i = 1; i <= 4; ++i) recente_[i - 1] = acao(arquivo, "", [&j, i] { j.abrirRecente(i); });
   separadorRecentes2_ = arquivo->addSeparator();
@@ -224,6 +229,8 @@ void Rovavevu::prepararMenuArquivo() {
   salvar_->setEnabled(jogando);
   salvarComo_->setEnabled(jogando);
   imprimir_->setEnabled(isTrue(e.CruzadaAtiva));
+  imprimirComOpcoes_->setEnabled(isTrue(e.CruzadaAtiva));
+  exportarPdf_->setEnabled(isTrue(e.CruzadaAtiva));
 }
 
 void Rovavevu::prepararMenuEditar() {

@@ -86,6 +86,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void prepararMenuMusica();            // MenuMusica.cpp
   void abrirMusicas();                  // MenuMusica.cpp
   void abrirComoJogar();                // MenuAjuda.cpp
+  void imprimirComOpcoes();             // MenuFolhas.cpp
+  void folhasParaTurma();               // MenuFolhas.cpp
 
   common::QtClock clock_;
   common::StdRandom random_;
@@ -112,6 +114,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
 
   // Menu items whose state follows the game.
   QAction *salvar_ = nullptr, *salvarComo_ = nullptr, *imprimir_ = nullptr, *excluirAtalhos_ = nullptr;
+  QAction *imprimirComOpcoes_ = nullptr, *exportarPdf_ = nullptr, *folhasTurma_ = nullptr;
   std::array<QAction*, 4> recente_{};
   QAction *separadorRecentes1_ = nullptr, *separadorRecentes2_ = nullptr;
   QMenu* copiar_ = nullptr;

@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "common/Folders.h"
+#include "crossword/control/FolhasPdf.h"
 #include "crossword/core/Textos.h"
 #include "common_qt/AppSetup.h"
 #include "common_qt/PrimeiraPintura.h"
@@ -10,9 +11,10 @@
 #include "crossword/ui/Rovavevu.h"
 
 int main(int argc, char** argv) {
-  // --help and --version answer on the terminal, without a display.
-  if (const auto linha = rovavevu::interpretarLinha(common::argumentos(argc, argv)); !linha.iniciar())
-    return common::responder(linha);
+  // --help and --version answer on the terminal, and worksheets are made, without a display.
+  const auto linha = rovavevu::interpretarLinha(common::argumentos(argc, argv));
+  if (linha.acao == common::RespostaLinha::Acao::Folhas) return rovavevu::linhaDeComandoPdf(argc, argv, linha.folhas);
+  if (!linha.iniciar()) return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);

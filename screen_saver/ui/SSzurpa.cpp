@@ -193,11 +193,30 @@ void SSzurpa::keyPressEvent(QKeyEvent* e) {
     mostrarPreview();
     return;
   }
-  close();
+  if (!e->isAutoRepeat()) encerrarAoSoltar();
+}
+
+void SSzurpa::keyReleaseEvent(QKeyEvent* e) {
+  if (aoSoltar_ && !e->isAutoRepeat()) close();
 }
 
 void SSzurpa::mousePressEvent(QMouseEvent*) {
-  if (!embutido_) close();
+  if (!embutido_) encerrarAoSoltar();
+}
+
+void SSzurpa::mouseReleaseEvent(QMouseEvent*) {
+  if (aoSoltar_) close();
+}
+
+// Closing on the press would hand the keyboard (or the pointer) back to the window below
+// while the key is still down, and that window would get its release: a program that acts
+// on releases would act on a key meant for the saver.
+void SSzurpa::encerrarAoSoltar() {
+  if (aoSoltar_) return;
+  aoSoltar_ = true;
+  soltarTimer_.setSingleShot(true);
+  connect(&soltarTimer_, &QTimer::timeout, this, &QWidget::close);
+  soltarTimer_.start(kSegurarAteEncerrar);
 }
 
 void SSzurpa::mouseMoveEvent(QMouseEvent* e) {
@@ -208,6 +227,7 @@ void SSzurpa::mouseMoveEvent(QMouseEvent* e) {
 
 void SSzurpa::closeEvent(QCloseEvent* e) {
   timer1_.stop();
+  soltarTimer_.stop();
   releaseKeyboard();
   releaseMouse();
   if (cursorOculto_) {

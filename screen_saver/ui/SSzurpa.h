@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen animation window: shapes wander over the desktop snapshot (or black)
-// and leave their trails; a key other than F12, a click or a movement ends it.
+// and leave their trails; a key other than F12, a click or a movement ends it. A key or a
+// click ends it once let go, so that its release does not land in the window below.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
@@ -40,12 +41,16 @@ class SSzurpa : public QWidget {
   int intervalo() const { return intervalo_; }
   int periodoQuadro() const { return timer1_.interval(); }
   int escala() const { return escala_; }
+  // How long a key or button that ends the saver may be held before the saver goes anyway.
+  static constexpr int kSegurarAteEncerrar = 400;
   long long ticks() const { return ticks_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -58,6 +63,7 @@ class SSzurpa : public QWidget {
   void carimbarForma(int i);
   void mostrarPreview();
   void quadro();
+  void encerrarAoSoltar();
 
   Configuracao& cfg_;
   common::IRandom& random_;
@@ -78,6 +84,10 @@ class SSzurpa : public QWidget {
   long long devidosFeitos_ = 0;
   RegiaoSuja suja_;
   QPointer<Preview> preview_;
+  // A key or button that ends the saver was pressed: the saver goes when it is let go, or
+  // after a moment if it is held.
+  bool aoSoltar_ = false;
+  QTimer soltarTimer_;
   long long ticks_ = 0;
 };
 

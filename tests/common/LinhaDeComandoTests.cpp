@@ -106,3 +106,59 @@ TEST(LinhaDeComando, WhatEachGameAnswersOnTheTerminal) {
   }
   EXPECT_TRUE(std::string(common::versaoDosPacotes()).find('.') != std::string::npos);
 }
+
+// The worksheet options of both games: what each asks for, and every fault of their values.
+TEST(LinhaDeComando, WorksheetOptions) {
+  using Interpretar = RespostaLinha (*)(std::span<const std::string>);
+  const Interpretar rovavevu = rovavevu::interpretarLinha, tramalex = cacapalavras::interpretarLinha;
+
+  const auto r = tramalex(Palavras{"--pdf", "a.pdf", "--quant=30", "--lista", "Aves", "--lista=Frutas", "--tamanho",
+                                    "expandido", "--nivel", "dificil", "--semente", "18446744073709551615", "--gabarito"});
+  ASSERT_EQ(r.acao, Acao::Folhas) << r.texto;
+  EXPECT_EQ(r.folhas.output, "a.pdf");
+  EXPECT_EQ(r.folhas.count, 30);
+  EXPECT_EQ(r.folhas.lists, (Palavras{"Aves", "Frutas"}));
+  EXPECT_TRUE(r.folhas.expanded);
+  EXPECT_EQ(r.folhas.level, 3);
+  EXPECT_EQ(r.folhas.seed, 18446744073709551615ull);
+  EXPECT_TRUE(r.folhas.withKeys);
+
+  const auto padrao = rovavevu(Palavras{"--pdf=b.pdf"});
+  ASSERT_EQ(padrao.acao, Acao::Folhas);
+  EXPECT_EQ(padrao.folhas.count, 1);
+  EXPECT_EQ(padrao.folhas.level, 2);
+  EXPECT_FALSE(padrao.folhas.seed);
+  EXPECT_FALSE(padrao.folhas.withKeys);
+  EXPECT_EQ(rovavevu(Palavras{"--pdf", "c.pdf", "--nivel", "fácil"}).folhas.level, 1);
+  // --help still answers first.
+  EXPECT_EQ(rovavevu(Palavras{"--pdf", "c.pdf", "--help"}).acao, Acao::Ajuda);
+
+  struct Caso {
+    Interpretar interpretar;
+    Palavras args;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {tramalex, {"--gabarito"}, "tramalex: as folhas pedem a opção '--pdf ARQUIVO'"},
+      {tramalex, {"--pdf", "a.pdf", "--quantidade", "0"}, "tramalex: quantidade inválida '0' (de 1 a 100)"},
+      {tramalex, {"--pdf", "a.pdf", "--quantidade", "101"}, "tramalex: quantidade inválida '101' (de 1 a 100)"},
+      {tramalex, {"--pdf", "a.pdf", "--quantidade", "3x"}, "tramalex: quantidade inválida '3x' (de 1 a 100)"},
+      {rovavevu, {"--pdf", "a.pdf", "--nivel", "medíocre"}, "rovavevu: nível inválido 'medíocre' (facil, medio ou dificil)"},
+      {rovavevu, {"--pdf", "a.pdf", "--semente", "-1"}, "rovavevu: semente inválida '-1' (um número inteiro de 0 em diante)"},
+      {rovavevu, {"--pdf", "a.pdf", "--semente", "18446744073709551616"},
+       "rovavevu: semente inválida '18446744073709551616' (um número inteiro de 0 em diante)"},
+      {tramalex, {"--pdf", "a.pdf", "--tamanho", "grande"}, "tramalex: tamanho inválido 'grande' (normal ou expandido)"},
+      {tramalex, {"--pdf", "a.pdf", "--pdf", "b.pdf"}, "tramalex: a opção '--pdf' foi dada mais de uma vez"},
+      {tramalex, {"--pdf="}, "tramalex: falta o nome do arquivo da opção '--pdf'"},
+      {tramalex, {"--pdf", "a.pdf", "--lista="}, "tramalex: falta o nome da lista da opção '--lista'"},
+      {tramalex, {"--pdf", "a.pdf", "--gabarito=sim"}, "tramalex: a opção '--gabarito' não permite argumento"},
+      {rovavevu, {"--pdf", "a.pdf", "--tamanho", "normal"}, "rovavevu: opção não reconhecida '--tamanho'"},
+      {rovavevu, {"--pdf", "a.pdf", "sobra"}, "rovavevu: argumento inesperado 'sobra'"},
+  };
+  for (const Caso& c : casos) {
+    const RespostaLinha e = c.interpretar(c.args);
+    EXPECT_EQ(e.acao, Acao::Erro) << c.erro;
+    EXPECT_EQ(e.texto.substr(0, e.texto.find('\n')), c.erro);
+    EXPECT_EQ(e.codigo(), 2);
+  }
+}

@@ -352,15 +352,39 @@ TEST_F(Saver, TeclasCliqueEMovimentoEncerram) {
     ASSERT_TRUE(pv);
     EXPECT_EQ(pv->geometry(), QRect(0, 0, 152, 112));
     QTest::keyClick(&s, Qt::Key_F12);  // placed there again, still one preview
-    QTest::keyClick(&s, Qt::Key_A);
+    // The saver goes when the key is let go, so that the release stays with it.
+    QTest::keyPress(&s, Qt::Key_A);
+    EXPECT_TRUE(s.isVisible());
+    QTest::keyPress(&s, Qt::Key_A, {}, -1);  // held: the repeats change nothing
+    QTest::keyRelease(&s, Qt::Key_A);
     EXPECT_FALSE(s.isVisible());
     EXPECT_FALSE(pv->isVisible());
   }
   {
     SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
     s.show();
-    QTest::mouseClick(&s, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mousePress(&s, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(s.isVisible());
+    QTest::mouseRelease(&s, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(s.isVisible());
+  }
+  for (bool tecla : {true, false}) {  // held down: it goes anyway, a moment later
+    SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+    s.show();
+    if (tecla)
+      QTest::keyPress(&s, Qt::Key_Space);
+    else
+      QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::qWait(SSzurpa::kSegurarAteEncerrar / 2);
+    EXPECT_TRUE(s.isVisible()) << tecla;
+    for (int i = 0; i < 200 && s.isVisible(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(s.isVisible()) << tecla;
+  }
+  {  // a key already down when the saver appeared: its release alone ends nothing
+    SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);
+    s.show();
+    QTest::keyRelease(&s, Qt::Key_B);
+    EXPECT_TRUE(s.isVisible());
   }
   {
     SSzurpa s(cfg, random, clock, QRect(0, 0, 320, 200), false);

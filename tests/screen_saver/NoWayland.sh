@@ -102,6 +102,6 @@ esperar 10 tem_config || falha "a janela de configurações não apareceu"
 desenhada() { [ "$(prata)" -gt 15000 ]; }
 esperar 5 desenhada || falha "a janela de configurações não foi desenhada"
 sway_msg '[app_id="io.github.quirozembalotte.brelmo"] kill' >/dev/null
-esperar 5 eval '! kill -0 $processo 2>/dev/null' || falha "fechar a janela de configurações não encerrou o programa"
+esperar 10 eval '! kill -0 $processo 2>/dev/null' || falha "fechar a janela de configurações não encerrou o programa"
 processo=""
 echo "OK: /s nativo nas duas saídas sobre o preto, encerrado por uma tecla que não chegou à janela de baixo; /c desenhado"

@@ -45,6 +45,13 @@ std::optional<std::string> FakeDialogs::input(const std::string& prompt, const s
 
 std::optional<std::string> FakeDialogs::openFile(const common::FileDialogOptions& options) {
   fileDialogs.push_back(options);
+  if (options.checked) {
+    checksShown.push_back(*options.checked);
+    if (!checks.empty()) {
+      *options.checked = checks.front();
+      checks.pop_front();
+    }
+  }
   if (files.empty()) return std::nullopt;
   auto v = files.front();
   files.pop_front();

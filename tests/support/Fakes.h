@@ -73,6 +73,11 @@ class FakeDialogs : public common::IDialogs {
   std::deque<std::optional<std::string>> inputs;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<common::Rgb>> colors;
+  // States the user leaves a file dialog's check box in, consumed in order; with none
+  // scripted the box keeps the state it was shown with.
+  std::deque<bool> checks;
+  // The state each file dialog's check box was shown with.
+  std::vector<bool> checksShown;
 
   std::vector<ShownMessage> messages;
   // Called while a message is "on the screen", before it is answered.
@@ -104,49 +109,69 @@ class FakeEventPump : public common::IEventPump {
   std::function<void()> onEvents;
 };
 
-// Records every printing operation; begin() or end() can be made to fail.
+// Records every printing operation, each with the page it went to (0 the first); begin(),
+// newPage() or end() can be made to fail.
 class FakePrinter : public common::IPrinter {
  public:
   struct Texto {
     double x, y;
     std::string texto;
     common::PrintFont fonte;
+    int pagina = 0;
   };
   struct Retangulo {
     double x0, y0, x1, y1;
     common::Rgb cor;
     bool cheio;
+    int pagina = 0;
+  };
+  struct Capsula {
+    double x0, y0, x1, y1, raio;
+    common::Rgb cor;
+    int pagina = 0;
   };
   bool begin() override {
     ++begins;
     fonte = {};
+    pagina = 0;
     return !failBegin;
   }
   void setFont(const common::PrintFont& f) override { fonte = f; }
-  void text(double x, double y, const std::string& t) override { textos.push_back({x, y, t, fonte}); }
+  void text(double x, double y, const std::string& t) override { textos.push_back({x, y, t, fonte, pagina}); }
   void fillRect(double x0, double y0, double x1, double y1, common::Rgb c) override {
-    retangulos.push_back({x0, y0, x1, y1, c, true});
+    retangulos.push_back({x0, y0, x1, y1, c, true, pagina});
   }
   void outlineRect(double x0, double y0, double x1, double y1, common::Rgb c) override {
-    retangulos.push_back({x0, y0, x1, y1, c, false});
+    retangulos.push_back({x0, y0, x1, y1, c, false, pagina});
+  }
+  void outlineCapsule(double x0, double y0, double x1, double y1, double r, common::Rgb c) override {
+    capsulas.push_back({x0, y0, x1, y1, r, c, pagina});
+  }
+  bool newPage() override {
+    ++pagina;
+    return pagina != failNewPageAt;
   }
   bool end() override {
     ++ends;
     return !failEnd;
   }
   void cancel() override { ++cancels; }
-  // The first text printed that equals t, or nullptr.
-  const Texto* achar(const std::string& t) const {
+  // The first text printed that equals t (on page p, when given), or nullptr.
+  const Texto* achar(const std::string& t, int p = -1) const {
     for (const auto& x : textos)
-      if (x.texto == t) return &x;
+      if (x.texto == t && (p < 0 || x.pagina == p)) return &x;
     return nullptr;
   }
+  int paginas() const { return pagina + 1; }
 
   bool failBegin = false, failEnd = false;
+  int failNewPageAt = -1;  // the page whose start fails
   int begins = 0, ends = 0, cancels = 0;
+  int pagina = 0;
   common::PrintFont fonte;
   std::vector<Texto> textos;
   std::vector<Retangulo> retangulos;
+  std::vector<Capsula> capsulas;
 };
 
 // A fresh empty folder under the system's temporary folder, removed on destruction.

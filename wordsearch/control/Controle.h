@@ -13,6 +13,7 @@
 #include "common/Recentes.h"
 #include "common/Folders.h"
 #include "common/Services.h"
+#include "wordsearch/core/Folhas.h"
 #include "wordsearch/core/Gerador.h"
 #include "wordsearch/core/Modelo.h"
 
@@ -98,6 +99,14 @@ class Controle {
 
   // The board on one A4 page; nothing while the window is disabled or no board is loaded.
   void imprimir();
+  // The board on the screen as a PDF file, with its answer key on a page of its own when
+  // the player ticks the box in the file dialog.
+  void exportarPdf();
+  // A stack of new boards for a class from the named lists (none: every list), in a PDF
+  // file the player names; the game on the screen is not touched. False when no file was
+  // made (cancelled, or a message told why).
+  bool folhasParaTurma(const PedidoFolhas& pedido, const std::vector<std::string>& listas, bool gabarito,
+                       const ProgressoFolhas& progresso);
 
   void FimDoJogo();
   void exibirDica();
@@ -140,6 +149,7 @@ class Controle {
   void abrirArquivoAtualEGravar();
 
   Servicos s_;
+  bool gabaritoSeparado_ = false;
 };
 
 }  // namespace cacapalavras

@@ -1,6 +1,7 @@
 #pragma once
 // Tramalex's command line: with no argument the game starts; --help and --version answer on
-// the terminal; anything else is a fault reported there.
+// the terminal; --pdf and its options make worksheets with no window; anything else is a
+// fault reported there.
 #include <span>
 #include <string>
 

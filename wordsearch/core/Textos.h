@@ -1,6 +1,8 @@
 #pragma once
 // Every text Tramalex shows, in one place (UTF-8). A carriage return is the line break
 // inside a message; two make an empty line.
+#include <string>
+
 namespace cacapalavras::textos {
 
 inline constexpr const char* kTituloPrograma = "Quiro Zembalotte - Caça-Palavras 2.0";
@@ -122,22 +124,44 @@ inline constexpr const char* kTituloImpressoDificil = "QZ - Caça-Palavras 2.0 (
 inline constexpr const char* kCabecalhoPalavras = "Palavras";
 inline constexpr const char* kCabecalhoSolucao = "Solução";
 inline constexpr const char* kTituloImpressora = "Impressora";
+// The list row of "Folhas para a turma...".
+inline constexpr const char* kListasFolhas = "&Listas:";
+inline constexpr const char* kMarcarTodas = "Marcar &todas";
+inline constexpr const char* kDesmarcarTodas = "Desmarcar t&odas";
+// The name the PDF file dialogs offer.
+inline constexpr const char* kNomePdf = "Caca-Palavras.pdf";
+inline std::string listaInexistente(const std::string& nome) {
+  return "A lista de palavras '" + nome + "' não existe.";
+}
 
 // The command line (a terminal, not a window: plain line feeds).
 inline constexpr const char* kUsoLinha =
     "Uso: tramalex [OPÇÃO]\n"
+    "  ou: tramalex --pdf ARQUIVO [OPÇÃO DAS FOLHAS]...\n"
     "Caça-palavras: 30 palavras das suas listas escondidas numa grade de letras. Sem opções,\n"
     "abre o jogo (ou traz para a frente o jogo já aberto).\n"
     "\n"
     "  -h, --help     mostra esta ajuda e sai\n"
     "      --version  mostra a versão e sai\n"
     "\n"
+    "Folhas de exercício em PDF, sem abrir a janela (nem precisar de tela):\n"
+    "      --pdf ARQUIVO          grava as folhas no ARQUIVO\n"
+    "      --quantidade N         quantos caça-palavras diferentes, de 1 a 100 (padrão: 1)\n"
+    "      --lista NOME           usa a lista NOME; repita para juntar várias (padrão: todas)\n"
+    "      --tamanho normal|expandido\n"
+    "                             grade de 18 x 20 ou de 22 x 25 letras (padrão: normal)\n"
+    "      --nivel facil|medio|dificil\n"
+    "                             as direções das palavras (padrão: medio)\n"
+    "      --semente N            a mesma semente dá as mesmas folhas (padrão: sorteada)\n"
+    "      --gabarito             acrescenta os gabaritos, numerados, depois das folhas\n"
+    "\n"
     "Os tabuleiros salvos (*.cp2, *.cp1) se abrem pelo menu Arquivo do jogo.\n"
     "Configurações em ~/.config/tramalex/; listas de palavras (*.CP), recordes e tabuleiros\n"
     "recentes em ~/.local/share/tramalex/.\n"
     "\n"
     "Saída: 0 quando tudo correu bem, 1 quando o jogo não pôde abrir (sem tela gráfica, por\n"
-    "exemplo), 2 quando a linha de comando está errada. Manual completo: man tramalex\n";
+    "exemplo) ou as folhas não puderam ser gravadas, 2 quando a linha de comando está errada.\n"
+    "Manual completo: man tramalex\n";
 inline constexpr const char* kSobreVersao = "Caça-Palavras 2.0, de Quiro Zembalotte.";
 
 }  // namespace cacapalavras::textos

@@ -46,6 +46,7 @@ destacada na grade e riscada no caderno.</p>
 <tr><td><b>+</b></td><td>vira a página do caderno (ou clique no canto da página)</td></tr>
 <tr><td><b>F2</b></td><td>novo jogo</td></tr>
 <tr><td><b>Ctrl+S</b> / <b>Ctrl+P</b></td><td>salvar / imprimir</td></tr>
+<tr><td><b>Ctrl+Shift+P</b></td><td>imprimir escolhendo a impressora e o papel, com prévia</td></tr>
 <tr><td><b>F9</b></td><td>exibe uma dica</td></tr>
 <tr><td><b>Ctrl++</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>aumenta, diminui ou restaura o tamanho da janela</td></tr>
 <tr><td><b>F1</b></td><td>esta ajuda</td></tr>

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/Recentes.h"
+#include "common/TextosFolhas.h"
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
@@ -181,6 +182,13 @@ void CacaPalavras::criarMenus() {
   menuArquivo->addSeparator();
   menuImprimir = menuArquivo->addAction(QStringLiteral("&Imprimir"), this, [this] { c_.imprimir(); });
   menuImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  menuImprimirComOpcoes = menuArquivo->addAction(QString::fromUtf8(common::textos::kMenuImprimirComOpcoes), this,
+                                                 &CacaPalavras::imprimirComOpcoes);
+  menuImprimirComOpcoes->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  menuExportarPdf = menuArquivo->addAction(QString::fromUtf8(common::textos::kMenuExportarPdf), this,
+                                           [this] { c_.exportarPdf(); });
+  menuFolhasTurma = menuArquivo->addAction(QString::fromUtf8(common::textos::kMenuFolhasTurma), this,
+                                           &CacaPalavras::folhasParaTurma);
   separador1 = menuArquivo->addSeparator();
   for (int n = 1; n <= 4; ++n)
     menuRecente[static_cast<std::size_t>(n - 1)] = menuArquivo->addAction(QString("&%1").arg(n), this, [this, n] { c_.abrirRecente(n); });
@@ -240,6 +248,8 @@ void CacaPalavras::atualizarHabilitacao() {
   menuSalvar->setEnabled(ativo);
   menuSalvarComo->setEnabled(ativo);
   menuImprimir->setEnabled(ativo);
+  menuImprimirComOpcoes->setEnabled(ativo);
+  menuExportarPdf->setEnabled(ativo);
   menuReiniciar->setEnabled(ativo);
   menuDica->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);
   menuDesistir->setEnabled(ativo && e.PalavrasEncontradas < kPalavras);

@@ -58,6 +58,9 @@ class CacaPalavras : public QMainWindow {
   QAction* menuSalvar;
   QAction* menuSalvarComo;
   QAction* menuImprimir;
+  QAction* menuImprimirComOpcoes;
+  QAction* menuExportarPdf;
+  QAction* menuFolhasTurma;
   std::array<QAction*, 4> menuRecente{};
   QAction* menuExcluirAtalhos;
   QAction* separador1;
@@ -77,6 +80,8 @@ class CacaPalavras : public QMainWindow {
   QAction* menuContrato;
 
   void novo();
+  void imprimirComOpcoes();
+  void folhasParaTurma();
   void menuEditarConfigurarBotoes_Click();
   void menuEditarConfigurarRelevo_Click();
   void menuEditarConfigurarPersonalizado_Click();

@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "common/Folders.h"
+#include "wordsearch/control/FolhasPdf.h"
 #include "wordsearch/core/Textos.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
@@ -14,9 +15,10 @@
 #include "wordsearch/ui/CacaPalavras.h"
 
 int main(int argc, char** argv) {
-  // --help and --version answer on the terminal, without a display.
-  if (const auto linha = cacapalavras::interpretarLinha(common::argumentos(argc, argv)); !linha.iniciar())
-    return common::responder(linha);
+  // --help and --version answer on the terminal, and worksheets are made, without a display.
+  const auto linha = cacapalavras::interpretarLinha(common::argumentos(argc, argv));
+  if (linha.acao == common::RespostaLinha::Acao::Folhas) return cacapalavras::linhaDeComandoPdf(argc, argv, linha.folhas);
+  if (!linha.iniciar()) return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   QApplication app(argc, argv);
