@@ -241,7 +241,48 @@ SyncResult syncShippedFiles(const ProgramFolders& folders, const std::vector<std
 
 ProgramFolders afterSync(ProgramFolders folders, const SyncResult& sync) {
   folders.wordsFromShipped = sync.noCopyInData;
+  folders.pendingCopy.reset();
   return folders;
+}
+
+const fs::path& ProgramFolders::words() const {
+  const bool fromShipped = wordsFromShipped || (pendingCopy && pendingCopy->wait().noCopyInData);
+  return fromShipped ? shipped : data;
+}
+
+ShippedCopy::ShippedCopy(ProgramFolders folders, std::vector<std::string> patterns)
+    : folders_(std::move(folders)), patterns_(std::move(patterns)) {
+  folders_.pendingCopy.reset();
+}
+
+std::shared_ptr<ShippedCopy> ShippedCopy::attach(ProgramFolders& folders, std::vector<std::string> patterns) {
+  std::shared_ptr<ShippedCopy> copy(new ShippedCopy(folders, std::move(patterns)));
+  folders.pendingCopy = copy;
+  return copy;
+}
+
+ShippedCopy::~ShippedCopy() { join(); }
+
+void ShippedCopy::run() {
+  std::call_once(once_, [this] { result_ = syncShippedFiles(folders_, patterns_); });
+}
+
+void ShippedCopy::start(std::function<void(const SyncResult&, const ProgramFolders&)> done) {
+  if (thread_.joinable()) return;
+  thread_ = std::thread([this, done = std::move(done)] {
+    run();
+    if (done) done(result_, afterSync(folders_, result_));
+  });
+}
+
+const SyncResult& ShippedCopy::wait() {
+  // A caller that comes while the thread copies waits for it inside call_once.
+  run();
+  return result_;
+}
+
+void ShippedCopy::join() {
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
 }  // namespace common

@@ -11,14 +11,20 @@
 //   the executable's own folder in the build tree, <prefix>/share/<program>/ once installed.
 // Names and bytes of the files never change, so old files can be copied in as they are.
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/Files.h"
 
 namespace common {
+
+class ShippedCopy;
 
 struct ProgramFolders {
   std::filesystem::path config;   // settings files
@@ -27,9 +33,12 @@ struct ProgramFolders {
   // The data folder could not take a copy of the shipped files: the game reads the
   // installed ones (word database, lists) and keeps its own files in `data` as before.
   bool wordsFromShipped = false;
+  // The copy of the shipped files into `data`, while it may still be running (see
+  // ShippedCopy): words() waits for it, so no reader sees a half-made folder.
+  std::shared_ptr<ShippedCopy> pendingCopy = nullptr;
 
   // Where the word database and the word lists are read.
-  const std::filesystem::path& words() const { return wordsFromShipped ? shipped : data; }
+  const std::filesystem::path& words() const;
 
   // Everything in one folder, the way the programs first kept their files (tests use it).
   static ProgramFolders inOne(const std::filesystem::path& folder) { return {folder, folder, folder}; }
@@ -69,6 +78,37 @@ SyncResult syncShippedFiles(const ProgramFolders& folders, const std::vector<std
 ProgramFolders afterSync(ProgramFolders folders, const SyncResult& sync);
 
 inline constexpr char kShippedRecord[] = ".shipped";
+
+// syncShippedFiles on a thread of its own, so that a first run (which writes every file and
+// waits for the disk) does not hold back the window. Attached to the folders the program
+// works with, whose words() waits for it: a game asked for before the copy ends still reads
+// a complete folder.
+class ShippedCopy {
+ public:
+  // Attaches a copy, not started yet, to `folders`.
+  static std::shared_ptr<ShippedCopy> attach(ProgramFolders& folders, std::vector<std::string> patterns);
+  ~ShippedCopy();
+  ShippedCopy(const ShippedCopy&) = delete;
+  ShippedCopy& operator=(const ShippedCopy&) = delete;
+
+  // Starts the copy on its thread; `done` runs there when it ends, with the folders as they
+  // are then to be used (afterSync).
+  void start(std::function<void(const SyncResult&, const ProgramFolders&)> done = {});
+  // The result, once the copy has ended; made here and now when it was not started.
+  const SyncResult& wait();
+  // Waits for the thread, `done` included.
+  void join();
+
+ private:
+  ShippedCopy(ProgramFolders folders, std::vector<std::string> patterns);
+  void run();
+
+  ProgramFolders folders_;  // without pendingCopy: the copy does not own itself
+  std::vector<std::string> patterns_;
+  std::once_flag once_;
+  SyncResult result_;
+  std::thread thread_;
+};
 
 // A folder only the user can enter, for the one-copy lock and its socket: $XDG_RUNTIME_DIR
 // when it is one, otherwise <cache>/<program> ($XDG_CACHE_HOME or ~/.cache), created 0700.

@@ -152,7 +152,10 @@ std::string iconSvg(std::string_view program) {
 
 QIcon programIcon(std::string_view program) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(iconImage(program, size)));
+  // The sizes a window's title bar and task switcher use; menus and launchers take the
+  // installed icon files. Every size here is drawn at start-up and sent to the X server
+  // with each window.
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(iconImage(program, size)));
   return icon;
 }
 

@@ -11,7 +11,7 @@ namespace common {
 // `program` is the command name: "rovavevu", "tramalex" or "brelmo".
 QImage iconImage(std::string_view program, int size);
 std::string iconSvg(std::string_view program);
-// The icon at the usual sizes, for QWidget::setWindowIcon and the application.
+// The icon at the sizes of a window's title bar, for QWidget::setWindowIcon and the application.
 QIcon programIcon(std::string_view program);
 
 }  // namespace common

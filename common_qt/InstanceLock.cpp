@@ -1,5 +1,5 @@
 // Apart from SingleInstance: the saver takes the lock too, and it has no use for the local
-// socket (QtNetwork) that wakes a game's first copy.
+// socket that wakes a game's first copy.
 #include <QLockFile>
 #include <QString>
 

@@ -1,12 +1,18 @@
 #pragma once
 // MIDI music through FluidSynth and a General MIDI soundfont. The synthesiser and its
-// soundfont stay loaded once a piece was opened; the audio driver exists only while a
-// piece plays, so silence costs nothing. FluidSynth has no end-of-piece callback, so a
-// 100 ms timer watches the player and reports the end from the event loop.
+// soundfont stay loaded once a piece was played; the audio driver exists only while a
+// piece plays, so silence costs nothing. Loading the soundfont takes a good part of a
+// second, so it is done once, on a thread of its own: a piece asked for meanwhile is
+// accepted at once and starts when the instruments are ready. FluidSynth has no
+// end-of-piece callback, so a 100 ms timer watches the player and reports the end from the
+// event loop.
 #include <QObject>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Services.h"
@@ -23,12 +29,17 @@ struct MusicOptions {
   // real time with no sound device (tests, CI).
   std::vector<std::string> drivers{"pulseaudio", "alsa"};
   std::string fileName;
-  // Empty: the best General MIDI soundfont installed (see defaultSoundfont).
+  // Empty: the default General MIDI soundfont (see defaultSoundfont).
   std::string soundfont;
 };
 
-// FluidR3_GM when installed, else TimGM6mb or default-GM; empty when none is found.
+// The smallest General MIDI soundfont installed that plays well: TimGM6mb (6 MB), else
+// whatever default-GM points at, else the large FluidR3_GM; empty when none is found.
 std::string defaultSoundfont();
+// The soundfont the player chose in `choiceFile` (its first line, a path; a larger
+// soundfont sounds richer and costs memory and loading time), when that file names one
+// that exists; otherwise defaultSoundfont().
+std::string chosenSoundfont(const std::filesystem::path& choiceFile);
 
 class QtMusic final : public QObject, public IMusic {
   Q_OBJECT
@@ -36,15 +47,31 @@ class QtMusic final : public QObject, public IMusic {
   explicit QtMusic(MusicOptions options = {}, QObject* parent = nullptr);
   ~QtMusic() override;
   bool open(const std::string& file) override;
+  // True at once while the soundfont still loads: the piece then starts when it is ready,
+  // or the late-failure callback reports that it could not.
   bool play() override;
   void close() override;
   bool isPlaying() const override { return playing_; }
   void setOnDone(std::function<void(int code)> onDone) override { onDone_ = std::move(onDone); }
+  // A piece that play() accepted while the soundfont loaded and that could not start after
+  // all (the soundfont or the audio device failed), with its file, from the event loop.
+  // Without it the failure is reported as the end code 8.
+  void setOnLateFailure(std::function<void(const std::string& file)> f) { onLateFailure_ = std::move(f); }
+  void setSoundfont(std::string soundfont) { options_.soundfont = std::move(soundfont); }
   // FluidSynth's last error or warning, for diagnostics.
   const std::string& lastError() const { return lastError_; }
 
  private:
-  bool ensureSynth();
+  struct Loaded {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    std::string error;
+  };
+  static Loaded load(const std::string& soundfont);
+  void startLoading();
+  void loaded();
+  bool startPiece();
+  void lateFailure();
   void poll();
   void release();
   void notify(int code);
@@ -54,10 +81,16 @@ class QtMusic final : public QObject, public IMusic {
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
-  bool playing_ = false;
+  std::string file_;       // the piece open
+  bool playing_ = false;   // playing, or waiting for the soundfont to start
+  bool waiting_ = false;   // play() came before the soundfont was ready
+  std::thread loader_;
+  std::mutex loadedMutex_;
+  Loaded loadedResult_;    // handed from the loader to the event loop
   std::string lastError_;
   QTimer poll_;
   std::function<void(int)> onDone_;
+  std::function<void(const std::string&)> onLateFailure_;
 };
 
 }  // namespace common

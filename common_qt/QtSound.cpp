@@ -1,11 +1,12 @@
 #include "common_qt/QtSound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 #include <QtEndian>
+#include <dlfcn.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace common {
 
@@ -37,17 +38,57 @@ bool parseWav(const QByteArray& image, WavData& out) {
   return false;
 }
 
+namespace {
+
+// The few calls of libpulse-simple, loaded once; null when it is not installed.
+struct Pulse {
+  decltype(&pa_simple_new) novo;
+  decltype(&pa_simple_write) escrever;
+  decltype(&pa_simple_flush) descartar;
+  decltype(&pa_simple_get_latency) latencia;
+  decltype(&pa_simple_free) liberar;
+};
+
+const Pulse* pulse() {
+  static const Pulse* p = []() -> const Pulse* {
+    void* b = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!b) return nullptr;
+    static Pulse x;
+    x.novo = reinterpret_cast<decltype(x.novo)>(dlsym(b, "pa_simple_new"));
+    x.escrever = reinterpret_cast<decltype(x.escrever)>(dlsym(b, "pa_simple_write"));
+    x.descartar = reinterpret_cast<decltype(x.descartar)>(dlsym(b, "pa_simple_flush"));
+    x.latencia = reinterpret_cast<decltype(x.latencia)>(dlsym(b, "pa_simple_get_latency"));
+    x.liberar = reinterpret_cast<decltype(x.liberar)>(dlsym(b, "pa_simple_free"));
+    return x.novo && x.escrever && x.descartar && x.latencia && x.liberar ? &x : nullptr;
+  }();
+  return p;
+}
+
+constexpr int kMaxCanais = 32;       // PA_CHANNELS_MAX
+constexpr int kMaxTaxa = 384000;     // PA_RATE_MAX
+
+}  // namespace
+
 QtSound::QtSound(QString resourceRoot, QObject* parent) : QObject(parent), root_(std::move(resourceRoot)) {}
 
-QtSound::~QtSound() { stop(); }
+QtSound::~QtSound() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fim_ = true;
+    pedido_.reset();
+    ++geracao_;
+  }
+  cv_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
 
 void QtSound::stop() {
-  if (sink_) {
-    sink_->disconnect(this);
-    sink_->stop();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pedido_.reset();
+    ++geracao_;
   }
-  sink_.reset();
-  buffer_.reset();
+  cv_.notify_all();
 }
 
 bool QtSound::play(const std::string& name, const std::string& type) {
@@ -55,37 +96,74 @@ bool QtSound::play(const std::string& name, const std::string& type) {
   QFile f(QStringLiteral("%1/%2/%3.wav").arg(root_, QString::fromStdString(type), QString::fromStdString(name)));
   if (!f.open(QIODevice::ReadOnly)) return false;
   WavData wav;
-  if (!parseWav(f.readAll(), wav)) return false;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return false;
-  QAudioFormat format;
-  format.setChannelCount(wav.channels);
-  format.setSampleRate(wav.sampleRate);
-  format.setSampleFormat(wav.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  if (!device.isFormatSupported(format)) return false;
-  samples_ = wav.samples;
-  buffer_ = std::make_unique<QBuffer>(&samples_);
-  buffer_->open(QIODevice::ReadOnly);
-  sink_ = std::make_unique<QAudioSink>(device, format);
-  connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State s) {
-    if (!sink_) return;
-    const auto err = sink_->error();
-    if (s == QAudio::IdleState) {
-      // Finished: free the sink from the event loop, not from inside its own signal.
-      QMetaObject::invokeMethod(this, [this] { stop(); }, Qt::QueuedConnection);
-    } else if (err != QAudio::NoError && err != QAudio::UnderrunError) {
-      QMetaObject::invokeMethod(this, [this] {
-        stop();
-        if (onLateFailure_) onLateFailure_();
-      }, Qt::QueuedConnection);
-    }
-  });
-  sink_->start(buffer_.get());
-  if (sink_->error() != QAudio::NoError) {
-    stop();
-    return false;
+  if (!parseWav(f.readAll(), wav) || wav.channels > kMaxCanais || wav.sampleRate > kMaxTaxa) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pedido_ = Pedido{std::move(wav), ++geracao_};
   }
+  cv_.notify_all();
+  if (!thread_.joinable()) thread_ = std::thread([this] { tocar(); });
   return true;
+}
+
+void QtSound::falhou() {
+  QMetaObject::invokeMethod(this, [this] {
+    if (onLateFailure_) onLateFailure_();
+  }, Qt::QueuedConnection);
+}
+
+void QtSound::tocar() {
+  for (;;) {
+    Pedido p;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      cv_.wait(lock, [this] { return fim_ || pedido_; });
+      if (fim_) return;
+      p = std::move(*pedido_);
+      pedido_.reset();
+    }
+    const auto atual = [&] { return geracao_.load() == p.geracao; };
+    const Pulse* pa = pulse();
+    if (!pa) {
+      falhou();
+      continue;
+    }
+    pa_sample_spec formato{};
+    formato.format = p.wav.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    formato.rate = static_cast<uint32_t>(p.wav.sampleRate);
+    formato.channels = static_cast<uint8_t>(p.wav.channels);
+    const std::size_t quadro = static_cast<std::size_t>(p.wav.channels * (p.wav.bitsPerSample / 8));
+    const std::size_t porSegundo = quadro * static_cast<std::size_t>(p.wav.sampleRate);
+    // A short buffer on the server, so that a sound stopped or replaced falls silent at once.
+    pa_buffer_attr buffer{};
+    buffer.maxlength = buffer.prebuf = buffer.minreq = buffer.fragsize = static_cast<uint32_t>(-1);
+    buffer.tlength = static_cast<uint32_t>(porSegundo / 10);
+    int erro = 0;
+    pa_simple* s = pa->novo(nullptr, "Quiro Zembalotte", PA_STREAM_PLAYBACK, nullptr, "efeito", &formato, nullptr,
+                            &buffer, &erro);
+    if (!s) {
+      falhou();
+      continue;
+    }
+    // Written in pieces of 20 ms, each a whole number of frames, looking between them for a
+    // newer request.
+    const std::size_t pedaco = std::max(quadro, porSegundo / 50 / quadro * quadro);
+    const QByteArray& dados = p.wav.samples;
+    bool ok = true;
+    for (qsizetype i = 0; ok && i < dados.size() && atual(); i += static_cast<qsizetype>(pedaco)) {
+      const auto n = std::min<std::size_t>(pedaco, static_cast<std::size_t>(dados.size() - i));
+      ok = pa->escrever(s, dados.constData() + i, n, &erro) >= 0;
+    }
+    // Until what was written has been heard, or a newer request comes.
+    while (ok && atual()) {
+      const pa_usec_t resta = pa->latencia(s, &erro);
+      if (resta == static_cast<pa_usec_t>(-1) || resta < 1000) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(std::min<pa_usec_t>(resta, 20000)));
+    }
+    if (!atual()) pa->descartar(s, &erro);
+    pa->liberar(s);
+    if (!ok) falhou();
+  }
 }
 
 }  // namespace common

@@ -2,7 +2,6 @@
 // One running copy of a game per user, so that two copies never overwrite each other's
 // settings and best times. A second start asks the first to bring its window to the front
 // and ends.
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -23,18 +22,24 @@ struct InstanceLock {
 };
 InstanceLock lockInstance(const QString& program);
 
+// The copies talk through a Unix socket beside the lock (plain sockets and a QSocketNotifier:
+// Qt's network module, and the dozen libraries it brings, would cost every start).
 class SingleInstance : public QObject {
  public:
   // `program` names the lock and the socket in the user's runtime folder.
   explicit SingleInstance(const QString& program);
+  ~SingleInstance() override;
   // False when another copy holds the lock; that copy was asked to come to the front.
   bool isFirst() const { return first_; }
   // Called in the first copy each time another start asks for it.
   void setOnActivate(std::function<void()> f) { onActivate_ = std::move(f); }
 
  private:
+  void accept();
+
   InstanceLock lock_;
-  QLocalServer server_;
+  int server_ = -1;
+  QString socketPath_;
   std::function<void()> onActivate_;
   bool first_ = false;
 };

@@ -12,12 +12,12 @@ mode=run
 
 # Building and running the programs.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
+  libpulse-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
   qt6-translations-l10n libxcb1-dev)
 # Run time on a Wayland desktop: Qt's Wayland platform, for the screen saver's "/s" and "/c".
 RUN_PACKAGES+=(qt6-wayland)
 # Tests, benchmarks and the package checks.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev xvfb xdotool x11-utils imagemagick
   poppler-utils xclip pulseaudio dpkg-dev file desktop-file-utils appstream)
 # Test only: the spelling check of the shipped words and clues (pt-BR dictionary and library).
 TEST_PACKAGES+=(hunspell-pt-br libhunspell-dev)

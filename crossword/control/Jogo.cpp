@@ -32,6 +32,11 @@ Jogo::Jogo(Servicos servicos, common::ProgramFolders pastas, IJanela& janela)
 std::filesystem::path Jogo::arquivo(const char* nome) const { return common::findIgnoreCase(pastas_.data, nome); }
 
 void Jogo::iniciar(bool maisDe256Cores) {
+  iniciarEstado(maisDe256Cores);
+  iniciarMusicaOuEntrada();
+}
+
+void Jogo::iniciarEstado(bool maisDe256Cores) {
   estado.Dificuldade = 2;
   LimparTela();
   s_.random.seed(s_.clock.now());
@@ -43,12 +48,15 @@ void Jogo::iniciar(bool maisDe256Cores) {
   ArquivosRecentes();
   LerMelhorTempo();
   LerArquivoConfiguracao(maisDe256Cores);
-  // A program built without a music player greets with the entry sound instead.
-  if (common::isTrue(estado.ComMusica) && s_.musica) IniciarMusica();
-  else if (common::isTrue(estado.ComSom)) TocarSom("ENTRADA", "OUTROS");
   estado.SocorroAvisado = kFalse;
   estado.RespostasTopo = 1215;
   estado.RespostasEsquerda = 1125;
+}
+
+void Jogo::iniciarMusicaOuEntrada() {
+  // A program built without a music player greets with the entry sound instead.
+  if (common::isTrue(estado.ComMusica) && s_.musica) IniciarMusica();
+  else if (common::isTrue(estado.ComSom)) TocarSom("ENTRADA", "OUTROS");
 }
 
 bool Jogo::encerrar() {

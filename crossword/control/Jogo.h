@@ -65,8 +65,13 @@ class Jogo {
   const common::ProgramFolders& pastas() const { return pastas_; }
   Servicos& servicos() { return s_; }
 
-  // Start-up after the window exists; shutdown (false when the player cancels it).
+  // Start-up after the window exists, in two parts: what the first picture needs (state,
+  // recent files, best times, settings), then the music or the entry sound, which the window
+  // starts once it has painted. iniciar does both, in that order.
   void iniciar(bool maisDe256Cores);
+  void iniciarEstado(bool maisDe256Cores);
+  void iniciarMusicaOuEntrada();
+  // Shutdown (false when the player cancels it).
   bool encerrar();
 
   void LimparTela();
@@ -133,6 +138,9 @@ class Jogo {
   void TocarProximaMusica();
   // The player's end notification: 1 ended, 2 superseded, 4 aborted, 8 failed.
   void MMControl1_Done(int codigo);
+  // The piece `caminho`, accepted by the player, could not start after all (the player
+  // prepares its instruments in the background): as when a piece does not start at once.
+  void musicaNaoTocou(const std::string& caminho);
   void comandoTocar();
   void comandoSortear();
   void comandoTocarProxima();

@@ -57,13 +57,19 @@ void Jogo::TocarProximaMusica() {
     fecharPlayer();
     if (s_.musica && s_.musica->open(caminho)) s_.musica->play();
     if (s_.musica && s_.musica->isPlaying()) return;
-    estado.ComMusica = kFalse;
-    fecharPlayer();
-    s_.dialogs.message(std::string(textos::kErroInesperado) + "\r\r" + caminho, textos::kTituloMusica,
-                       common::Icon::Warning);
+    musicaNaoTocou(caminho);
   } catch (const std::exception&) {
     falhaDeMusica();
   }
+}
+
+void Jogo::musicaNaoTocou(const std::string& caminho) {
+  // After shutdown, or with the music switched off meanwhile, nobody is waiting for it.
+  if (musicaEncerrada_ || !isTrue(estado.ComMusica)) return;
+  estado.ComMusica = kFalse;
+  fecharPlayer();
+  s_.dialogs.message(std::string(textos::kErroInesperado) + "\r\r" + caminho, textos::kTituloMusica,
+                     common::Icon::Warning);
 }
 
 void Jogo::MMControl1_Done(int codigo) {

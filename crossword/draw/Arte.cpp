@@ -153,8 +153,18 @@ int indiceGlifo(unsigned char v) {
   return -1;
 }
 
+const QImage& imagemCaderno() {
+  static const QImage caderno = desenharCaderno();
+  return caderno;
+}
+
+const QImage& imagemMao() {
+  static const QImage mao = common::handPointerImage();
+  return mao;
+}
+
 const Arte& arte() {
-  static const Arte a{desenharFaixa(), desenharCaderno(), desenharAnimacao(), common::handPointerImage()};
+  static const Arte a{desenharFaixa(), imagemCaderno(), desenharAnimacao(), imagemMao()};
   return a;
 }
 

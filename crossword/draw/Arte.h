@@ -1,5 +1,5 @@
 #pragma once
-// The crossword's pictures, drawn by our own code at start-up at the fixed sizes the
+// The crossword's pictures, drawn by our own code when first needed at the fixed sizes the
 // board expects: the glyph strip, the notebook page of the clue panel, the three frames
 // of the progress animation and the hand pointer.
 #include <QImage>
@@ -20,6 +20,10 @@ struct Arte {
 };
 
 const Arte& arte();
+// The two pictures the window shows before any crossword, drawn on their own: the glyph
+// strip (a hundred letters in two fonts) waits for the first board.
+const QImage& imagemCaderno();
+const QImage& imagemMao();
 
 // Glyph index of a Windows-1252 letter code, or -1 when it has none.
 int indiceGlifo(unsigned char codigo);

@@ -19,7 +19,7 @@ using common::RasterOp;
 
 Tabuleiro::Tabuleiro()
     : picture1(common::newSurface(kLarguraTabuleiro, kAlturaTabuleiro, common::paletteColor(7))),
-      picture2(arte().caderno.copy()),
+      picture2(imagemCaderno().copy()),
       picture5(common::newSurface(16, 16, common::rgb(255, 255, 200))) {}
 
 void definirCorFundo(Tabuleiro& t, common::Rgb cor) { t.picture5.fill(common::toQColor(cor)); }

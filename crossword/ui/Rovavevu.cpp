@@ -12,6 +12,7 @@
 
 #include "common/TextosFolhas.h"
 #include "common/Win1252.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
 #include "common_qt/Zoom.h"
@@ -42,6 +43,8 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
   proprios.clipboard = &clipboard_;
   jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pastas, *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
+  music_.setSoundfont(common::chosenSoundfont(pastas.config / kArquivoSoundfont));
+  music_.setOnLateFailure([this](const std::string& arquivo) { jogo_->musicaNaoTocou(arquivo); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
@@ -55,13 +58,18 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
 Rovavevu::~Rovavevu() = default;
 
 void Rovavevu::iniciar() {
-  jogo_->iniciar(screen() ? screen()->depth() > 8 : true);
+  jogo_->iniciarEstado(screen() ? screen()->depth() > 8 : true);
   atualizarTabuleiro();
-  // A first run starts with the appearance dialog.
-  if (isTrue(jogo_->estado.PrimeiraExecucao)) {
-    jogo_->estado.PrimeiraExecucao = kFalse;
-    abrirAparencia();
-  }
+  // The music (its instruments take a while to load), the entry sound and a first run's
+  // appearance dialog would only hold back the first picture.
+  common::depoisDaPrimeiraPintura(this, [this] {
+    jogo_->iniciarMusicaOuEntrada();
+    // A first run starts with the appearance dialog.
+    if (isTrue(jogo_->estado.PrimeiraExecucao)) {
+      jogo_->estado.PrimeiraExecucao = kFalse;
+      abrirAparencia();
+    }
+  });
 }
 
 void Rovavevu::criarControles() {

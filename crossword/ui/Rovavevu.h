@@ -34,6 +34,9 @@ class Superficie;
 
 // The window's size (Configurar › Tamanho), beside the settings, in a file of its own.
 inline constexpr char kArquivoTamanho[] = "Tamanho.CFG";
+// The soundfont the music plays with, when the player prefers another than the default:
+// one line with its path, beside the settings.
+inline constexpr char kArquivoSoundfont[] = "Soundfont.CFG";
 
 class Rovavevu final : public QMainWindow, public IJanela {
   Q_OBJECT

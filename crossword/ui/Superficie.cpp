@@ -47,7 +47,12 @@ void Moldura::paintEvent(QPaintEvent*) {
   p.drawText(legenda.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, title());
 }
 
-QCursor cursorMao() { return QCursor(QPixmap::fromImage(arte().mao), 9, 1); }
+const QCursor& cursorMao() {
+  // One cursor for the forty click areas of the window, made once (and kept to the end:
+  // a cursor must not outlive the application).
+  static const QCursor* mao = new QCursor(QPixmap::fromImage(imagemMao()), 9, 1);
+  return *mao;
+}
 
 PontoClique::PontoClique(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);

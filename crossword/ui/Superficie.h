@@ -45,6 +45,6 @@ class Moldura : public QGroupBox {
   void paintEvent(QPaintEvent*) override;
 };
 
-QCursor cursorMao();
+const QCursor& cursorMao();
 
 }  // namespace rovavevu

@@ -1,12 +1,11 @@
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include "common/Folders.h"
 #include "crossword/control/FolhasPdf.h"
-#include "common/TextosArquivos.h"
 #include "crossword/core/Textos.h"
 #include "common_qt/AppSetup.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/SingleInstance.h"
 #include "crossword/core/LinhaDeComando.h"
 #include "crossword/ui/Rovavevu.h"
@@ -23,17 +22,22 @@ int main(int argc, char** argv) {
   common::identifyProgram(app, "rovavevu");
   common::SingleInstance instancia(QStringLiteral("rovavevu"));
   if (!instancia.isFirst()) return 0;
-  const auto sincronia = common::syncShippedFiles(common::programFolders("rovavevu"), {"Palavras.Dat"});
-  const auto pastas = common::afterSync(common::programFolders("rovavevu"), sincronia);
+  auto pastas = common::programFolders("rovavevu");
+  const auto copia = common::ShippedCopy::attach(pastas, {"Palavras.Dat"});
   rovavevu::Rovavevu janela(pastas);
   // Without a window manager a maximise request is not honoured: cover the screen.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
   instancia.setOnActivate([&janela] { common::bringToFront(&janela); });
+  // What the first picture needs; the music or the entry sound and a first run's appearance
+  // dialog follow once the window has painted (Rovavevu::iniciar), and so does the copy of
+  // the word database into the user's folder.
   janela.iniciar();
-  if (const auto aviso = common::textos::avisoPastaDados(sincronia, pastas))
-    QTimer::singleShot(0, &janela, [&janela, texto = *aviso] {
-      janela.jogo().servicos().dialogs.message(texto, rovavevu::textos::kTituloAviso, common::Icon::Warning, common::Buttons::Ok);
-    });
-  return app.exec();
+  common::copiarDepoisDaPrimeiraPintura(&janela, copia, [&janela](const std::string& aviso) {
+    janela.jogo().servicos().dialogs.message(aviso, rovavevu::textos::kTituloAviso, common::Icon::Warning,
+                                             common::Buttons::Ok);
+  });
+  const int codigo = app.exec();
+  copia->join();
+  return codigo;
 }

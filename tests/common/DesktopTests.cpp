@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
@@ -14,36 +15,14 @@
 
 #include "common_qt/Icons.h"
 #include "common_qt/QtServices.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/SingleInstance.h"
+#include "support/Esperar.h"
 #include "support/Fakes.h"
 
+using testing_support::Env;
+using testing_support::esperarEventos;
 using testing_support::TempDir;
-
-namespace {
-
-// Sets an environment variable for the scope of a test.
-class Env {
- public:
-  Env(const char* name, const std::string& value) : name_(name) {
-    if (const char* v = std::getenv(name)) old_ = v, had_ = true;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~Env() { had_ ? ::setenv(name_, old_.c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
-
-template <typename F>
-bool waitFor(F done, int ms = 5000) {
-  QDeadlineTimer t(ms);
-  while (!done() && !t.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
-
-}  // namespace
 
 TEST(SingleInstance, SecondStartWakesTheFirstAndTheLockIsFreedOnExit) {
   TempDir dir;
@@ -59,10 +38,10 @@ TEST(SingleInstance, SecondStartWakesTheFirstAndTheLockIsFreedOnExit) {
 
     common::SingleInstance segunda(QStringLiteral("jogo"));
     EXPECT_FALSE(segunda.isFirst());
-    EXPECT_TRUE(waitFor([&] { return chamadas == 1; }));
+    EXPECT_TRUE(esperarEventos([&] { return chamadas == 1; }));
     common::SingleInstance terceira(QStringLiteral("jogo"));
     EXPECT_FALSE(terceira.isFirst());
-    EXPECT_TRUE(waitFor([&] { return chamadas == 2; }));
+    EXPECT_TRUE(esperarEventos([&] { return chamadas == 2; }));
   }
   common::SingleInstance depois(QStringLiteral("jogo"));
   EXPECT_TRUE(depois.isFirst());
@@ -102,6 +81,36 @@ TEST(SingleInstance, TheEnvironmentNeverStopsAStart) {
     EXPECT_TRUE(segunda.isFirst());
     EXPECT_FALSE(std::filesystem::exists("/jogo.lock"));
   }
+}
+
+namespace {
+struct Pintada : QWidget {
+  int pinturas = 0;
+  void paintEvent(QPaintEvent*) override { ++pinturas; }
+};
+}  // namespace
+
+// What the start-up leaves for later runs after the first picture, once; a window that has
+// already painted runs it at once.
+TEST(PrimeiraPintura, RunsOnceTheWindowHasPaintedAndAtOnceWhenItHas) {
+  Pintada w;
+  w.resize(120, 80);
+  int chamadas = 0, pinturasAntes = -1;
+  common::depoisDaPrimeiraPintura(&w, [&] {
+    ++chamadas;
+    pinturasAntes = w.pinturas;
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chamadas, 0);  // not shown yet
+  w.show();
+  ASSERT_TRUE(esperarEventos([&] { return chamadas == 1; }));
+  EXPECT_GT(pinturasAntes, 0);
+  w.hide();
+  w.show();
+  esperarEventos([] { return false; }, 100);
+  EXPECT_EQ(chamadas, 1);
+  common::depoisDaPrimeiraPintura(&w, [&] { ++chamadas; });
+  EXPECT_EQ(chamadas, 2);
 }
 
 TEST(Icons, EachProgramHasItsOwnIconAsPixelsAndAsSvg) {

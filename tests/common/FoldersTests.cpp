@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <functional>
 
@@ -242,6 +243,51 @@ TEST_F(Shipped, DataFolderThatCannotBeWrittenPlaysFromTheInstalledFiles) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(afterSync(f, ok).words(), f.data);
   EXPECT_FALSE(textos::avisoPastaDados(ok, afterSync(f, ok)).has_value());
+}
+
+// The first-run copy runs on a thread of its own; whoever reads the word files waits for it,
+// and when it fails they read the installed files.
+TEST_F(Shipped, TheCopyOnItsOwnThreadIsWaitedForByTheWordFiles) {
+  {
+    // Never started: the first reader makes it.
+    ProgramFolders pastas = f;
+    const auto copia = ShippedCopy::attach(pastas, patterns);
+    EXPECT_EQ(pastas.words(), f.data);
+    EXPECT_EQ(get(f.data / "BICHOS.CP"), "bichos v1");
+  }
+  for (const int erro : {0, ENOSPC}) {
+    SCOPED_TRACE(erro);
+    fs::remove_all(f.data);
+    fs::create_directories(f.data);
+    ProgramFolders pastas = f;
+    const auto copia = ShippedCopy::attach(pastas, patterns);
+    int chamadas = 0;
+    std::optional<SyncResult> resultado;
+    std::optional<ProgramFolders> depois;
+    simulateWriteFailure(erro);
+    copia->start([&](const SyncResult& r, const ProgramFolders& p) {
+      ++chamadas;
+      resultado = r;
+      depois = p;
+    });
+    const fs::path palavras = pastas.words();
+    copia->join();
+    simulateWriteFailure(0);
+    EXPECT_EQ(chamadas, 1);
+    ASSERT_TRUE(resultado && depois);
+    EXPECT_FALSE(depois->pendingCopy);
+    if (erro == 0) {
+      EXPECT_TRUE(*resultado);
+      EXPECT_EQ(palavras, f.data);
+      EXPECT_EQ(get(f.data / "Palavras.Dat"), "banco v1");  // complete once words() answered
+      EXPECT_EQ(depois->words(), f.data);
+    } else {
+      EXPECT_FALSE(*resultado);
+      EXPECT_EQ(palavras, f.shipped);
+      EXPECT_EQ(depois->words(), f.shipped);
+      EXPECT_TRUE(textos::avisoPastaDados(*resultado, *depois).has_value());
+    }
+  }
 }
 
 TEST_F(Shipped, ARecordThatCannotBeWrittenIsSaid) {

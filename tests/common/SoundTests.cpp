@@ -1,32 +1,66 @@
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <filesystem>
 #include <fstream>
 
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
 #include "resources/tools/Sintese.h"
+#include "support/Esperar.h"
 #include "support/Fakes.h"
 
+using testing_support::Env;
+using testing_support::esperarEventos;
 using testing_support::TempDir;
 
-TEST(QtSound, PlaysSynthesisedWavAndReportsWhatItCannotPlay) {
+namespace {
+
+struct Sons {
   TempDir dir;
-  std::filesystem::create_directories(dir.file("OUTROS"));
-  ASSERT_TRUE(sintese::gravar(dir.file("OUTROS/OK1.wav"), sintese::tom(440, 0.05, 0.5)));
-  {
+  Sons() {
+    std::filesystem::create_directories(dir.file("OUTROS"));
+    EXPECT_TRUE(sintese::gravar(dir.file("OUTROS/OK1.wav"), sintese::tom(440, 0.05, 0.5)));
+    EXPECT_TRUE(sintese::gravar(dir.file("OUTROS/LONGO.wav"), sintese::tom(440, 3.0, 0.5)));
     std::ofstream(dir.file("OUTROS/RUIM.wav"), std::ios::binary) << "RIFF\x04\x00\x00\x00WAVEjunk";
   }
-  common::QtSound som(QString::fromStdString(dir.path()));
+};
+
+}  // namespace
+
+// What cannot be played is refused at once; the rest is played on the sound server by the
+// player's thread. test.sh starts a silent sound server of its own.
+TEST(QtSound, PlaysSynthesisedWavAndRefusesWhatItCannotPlay) {
+  Sons s;
+  const char* rt = std::getenv("XDG_RUNTIME_DIR");
+  if (!rt || !std::filesystem::exists(std::string(rt) + "/pulse/native")) GTEST_SKIP() << "no sound server (test.sh starts one)";
+  common::QtSound som(QString::fromStdString(s.dir.path()));
+  int falhas = 0;
+  som.setOnLateFailure([&] { ++falhas; });
   EXPECT_FALSE(som.play("NADA", "OUTROS"));
   EXPECT_FALSE(som.play("RUIM", "OUTROS"));
-  // test.sh starts a silent sound server; without one there is no output to play on.
-  const bool haSaida = !QMediaDevices::defaultAudioOutput().isNull();
-  EXPECT_EQ(som.play("OK1", "OUTROS"), haSaida);
-  EXPECT_EQ(som.play("OK1", "OUTROS"), haSaida);  // a new sound replaces the one playing
+  EXPECT_TRUE(som.play("LONGO", "OUTROS"));
+  EXPECT_TRUE(som.play("OK1", "OUTROS"));  // replaces the long one
+  EXPECT_FALSE(esperarEventos([&] { return falhas > 0; }, 500));
   som.stop();
+  // The long sound, stopped: the player stays usable and still reports nothing.
+  EXPECT_TRUE(som.play("LONGO", "OUTROS"));
+  som.stop();
+  EXPECT_FALSE(esperarEventos([&] { return falhas > 0; }, 300));
+}
+
+// With no sound server the sound is accepted and its failure comes later, from the event
+// loop, once; each new sound tries again.
+TEST(QtSound, ReportsANoServerFromTheEventLoop) {
+  Sons s;
+  Env servidor("PULSE_SERVER", "unix:" + s.dir.file("nenhum-servidor"));
+  common::QtSound som(QString::fromStdString(s.dir.path()));
+  int falhas = 0;
+  som.setOnLateFailure([&] { ++falhas; });
+  EXPECT_TRUE(som.play("OK1", "OUTROS"));
+  EXPECT_EQ(falhas, 0) << "reported from the event loop, not from inside play()";
+  ASSERT_TRUE(esperarEventos([&] { return falhas == 1; }));
+  EXPECT_TRUE(som.play("OK1", "OUTROS"));
+  EXPECT_TRUE(esperarEventos([&] { return falhas == 2; }));
 }
 
 TEST(QtSound, ParsesOnlyPcmWav) {

@@ -147,6 +147,40 @@ TEST(Musica, APieceThatDoesNotStartTurnsMusicOffWithThePath) {
   }
 }
 
+// The player prepares its instruments in the background: a piece it accepted may fail a
+// moment later, and the window hands that on.
+TEST(Musica, APieceThatFailsAfterItWasAcceptedIsReportedLikeOneThatDoesNotStart) {
+  ComMusica m;
+  m.iniciar(cfg(m.dir.path()));
+  ASSERT_TRUE(m.musica.isPlaying());
+  const int fechamentos = m.musica.fechamentos;
+  m.jogo.musicaNaoTocou(m.dir.file("a.MID"));
+  ASSERT_EQ(m.dialogs.messages.size(), 1u);
+  EXPECT_EQ(m.dialogs.messages[0].text, "Ocorreu um erro inesperado !\r\r" + m.dir.file("a.MID"));
+  EXPECT_EQ(m.dialogs.messages[0].title, "Música");
+  EXPECT_EQ(m.dialogs.messages[0].icon, common::Icon::Warning);
+  EXPECT_EQ(m.e().ComMusica, kFalse);
+  EXPECT_GT(m.musica.fechamentos, fechamentos);
+  // Music already off (or the program closing): nobody is told twice.
+  m.jogo.musicaNaoTocou(m.dir.file("a.MID"));
+  EXPECT_EQ(m.dialogs.messages.size(), 1u);
+}
+
+// Start-up in two parts: the window starts the music once it has painted.
+TEST(Musica, TheMusicWaitsForTheSecondPartOfTheStartUp) {
+  for (const char* musica : {"Com Musica", "Sem Musica"}) {
+    ComMusica m;
+    criar(m.dir.file("Rovavevu.CFG"), cfg(m.dir.path(), "Sem Sorteio", musica));
+    m.jogo.iniciarEstado(true);
+    EXPECT_EQ(m.e().ComMusica, std::string(musica) == "Com Musica" ? kTrue : kFalse);
+    EXPECT_TRUE(m.musica.tocadas.empty()) << musica;
+    EXPECT_TRUE(m.sound.played.empty()) << musica;
+    m.jogo.iniciarMusicaOuEntrada();
+    if (std::string(musica) == "Com Musica") EXPECT_EQ(m.musica.ultima(), "a.MID");
+    else EXPECT_EQ(m.sound.played, std::vector<std::string>{"OUTROS/ENTRADA"});
+  }
+}
+
 TEST(Musica, EndNotificationsByCode) {
   struct Caso {
     Bool16 comMusica;
@@ -326,19 +360,49 @@ TEST(QtMusica, RefusesWhatItCannotPlay) {
   EXPECT_FALSE(m.open(d.file("nenhum.mid")));
   EXPECT_FALSE(m.isPlaying());
 
-  // No audio device: the piece opens but does not play.
+  // No audio device: the piece is accepted while the instruments load and reported as one
+  // that could not start, from the event loop; once they are loaded the refusal is at once.
   common::MusicOptions semDriver;
   semDriver.drivers = {"nao-existe"};
   common::QtMusic m2(semDriver);
+  std::vector<std::string> falhas;
+  m2.setOnLateFailure([&](const std::string& f) { falhas.push_back(f); });
   const std::string tune = std::string(QZ_ROVAVEVU_DIR) + "/Manha.mid";
   ASSERT_TRUE(m2.open(tune));
-  EXPECT_FALSE(m2.play());
+  EXPECT_TRUE(m2.play());
+  EXPECT_TRUE(falhas.empty());
+  ASSERT_TRUE(esperar([&] { return !falhas.empty(); }));
+  EXPECT_EQ(falhas, std::vector<std::string>{tune});
   EXPECT_FALSE(m2.isPlaying());
+  ASSERT_TRUE(m2.open(tune));
+  EXPECT_FALSE(m2.play());
+  EXPECT_EQ(falhas.size(), 1u);
 
   common::MusicOptions semFonte = semSom();
   semFonte.soundfont = d.file("nada.sf2");
   common::QtMusic m3(semFonte);
   EXPECT_FALSE(m3.open(tune));
+}
+
+// The soundfont loads on a thread of its own: a piece is accepted at once, and a soundfont
+// that turns out bad fails it later, from the event loop; without a late-failure callback
+// that is the end code 8.
+TEST(QtMusica, ASoundfontThatFailsToLoadFailsThePieceLater) {
+  TempDir d;
+  std::ofstream(d.file("ruim.sf2"), std::ios::binary) << "RIFF\x04\x00\x00\x00sfbkjunk";
+  common::MusicOptions o = semSom();
+  o.soundfont = d.file("ruim.sf2");
+  common::QtMusic m(o);
+  std::vector<int> codigos;
+  m.setOnDone([&](int c) { codigos.push_back(c); });
+  ASSERT_TRUE(m.open(std::string(QZ_ROVAVEVU_DIR) + "/Valsa.mid"));
+  EXPECT_TRUE(m.play());
+  EXPECT_TRUE(m.isPlaying());
+  EXPECT_TRUE(codigos.empty());
+  ASSERT_TRUE(esperar([&] { return !codigos.empty(); }));
+  EXPECT_EQ(codigos, std::vector<int>{8});
+  EXPECT_FALSE(m.isPlaying());
+  EXPECT_FALSE(m.lastError().empty());
 }
 
 TEST(QtMusica, PlaysReportsAbortOnCloseAndTheEndOfAPiece) {

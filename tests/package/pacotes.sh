@@ -113,7 +113,8 @@ parar
 iniciar tramalex
 esperar 60 janela "Caça-Palavras 2.0" || falha "Tramalex não abriu: $(cat "$tmp/tramalex.log")"
 esperar 20 test -f "$cfg/tramalex/TipoTela.CFG" || falha "TipoTela.CFG não foi gravado na pasta do usuário"
-ls "$dados/tramalex/"*.CP >/dev/null 2>&1 || falha "listas não foram copiadas para o usuário"
+# The lists are copied once the window has painted.
+esperar 20 compgen -G "$dados/tramalex/*.CP" || falha "listas não foram copiadas para o usuário"
 esperar 10 com_icone "^Quiro Zembalotte - Caça-Palavras 2.0" || falha "janela do Tramalex sem ícone"
 classe_da_entrada "^Quiro Zembalotte - Caça-Palavras 2.0" tramalex
 foto tramalex

@@ -1,5 +1,6 @@
 #pragma once
 // Scripted stand-ins for the services of common/Services.h.
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -185,6 +186,23 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// Sets an environment variable for the scope of a test.
+class Env {
+ public:
+  Env(const char* name, const std::string& value) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v, had_ = true;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~Env() { had_ ? ::setenv(name_, old_.c_str(), 1) : ::unsetenv(name_); }
+  Env(const Env&) = delete;
+  Env& operator=(const Env&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
 };
 
 }  // namespace testing_support

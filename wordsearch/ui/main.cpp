@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include "common/Folders.h"
 #include "wordsearch/control/FolhasPdf.h"
-#include "common/TextosArquivos.h"
 #include "wordsearch/core/Textos.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/SingleInstance.h"
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtServices.h"
@@ -34,8 +33,8 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
-  const auto sincronia = common::syncShippedFiles(common::programFolders("tramalex"), {"*.CP"});
-  const auto pastas = common::afterSync(common::programFolders("tramalex"), sincronia);
+  auto pastas = common::programFolders("tramalex");
+  const auto copia = common::ShippedCopy::attach(pastas, {"*.CP"});
   cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora});
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
@@ -44,9 +43,11 @@ int main(int argc, char** argv) {
   // Without a window manager a maximised window keeps its size: give it the screen too.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
-  if (const auto aviso = common::textos::avisoPastaDados(sincronia, pastas))
-    QTimer::singleShot(0, &janela, [&dialogs, texto = *aviso] {
-      dialogs.message(texto, cacapalavras::textos::kTituloAdverte, common::Icon::Warning, common::Buttons::Ok);
-    });
-  return app.exec();
+  // The copy of the shipped lists into the user's folder waits for the first picture.
+  common::copiarDepoisDaPrimeiraPintura(&janela, copia, [&dialogs](const std::string& aviso) {
+    dialogs.message(aviso, cacapalavras::textos::kTituloAdverte, common::Icon::Warning, common::Buttons::Ok);
+  });
+  const int codigo = app.exec();
+  copia->join();
+  return codigo;
 }
