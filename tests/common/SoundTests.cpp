@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QThread>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "common_qt/QtServices.h"
 #include "common_qt/QtSound.h"
@@ -25,14 +28,47 @@ struct Sons {
   }
 };
 
+// A silent sound server for the test: the one test.sh started, else one of our own on a private
+// socket (pulseaudio is installed with the other test tools).
+class ServidorDeSom {
+ public:
+  ServidorDeSom() {
+    const char* rt = std::getenv("XDG_RUNTIME_DIR");
+    if (rt && std::filesystem::exists(std::string(rt) + "/pulse/native")) return;
+    const std::string socket = dir_.file("native");
+    proprio_ = std::make_unique<QProcess>();
+    proprio_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proprio_->start(QStringLiteral("pulseaudio"),
+                    {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L", "module-null-sink", "-L",
+                     QString::fromStdString("module-native-protocol-unix socket=" + socket)});
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) QThread::msleep(50);
+    pronto_ = std::filesystem::exists(socket);
+    if (pronto_) servidor_ = std::make_unique<Env>("PULSE_SERVER", "unix:" + socket);
+  }
+  ~ServidorDeSom() {
+    servidor_.reset();
+    if (proprio_) {
+      proprio_->terminate();
+      proprio_->waitForFinished(3000);
+    }
+  }
+  bool pronto() const { return pronto_; }
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<QProcess> proprio_;
+  std::unique_ptr<Env> servidor_;
+  bool pronto_ = true;
+};
+
 }  // namespace
 
 // What cannot be played is refused at once; the rest is played on the sound server by the
-// player's thread. test.sh starts a silent sound server of its own.
+// player's thread, on a silent sound server.
 TEST(QtSound, PlaysSynthesisedWavAndRefusesWhatItCannotPlay) {
   Sons s;
-  const char* rt = std::getenv("XDG_RUNTIME_DIR");
-  if (!rt || !std::filesystem::exists(std::string(rt) + "/pulse/native")) GTEST_SKIP() << "no sound server (test.sh starts one)";
+  ServidorDeSom servidor;
+  ASSERT_TRUE(servidor.pronto()) << "no sound server could be started (is pulseaudio installed?)";
   common::QtSound som(QString::fromStdString(s.dir.path()));
   int falhas = 0;
   som.setOnLateFailure([&] { ++falhas; });
