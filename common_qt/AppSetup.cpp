@@ -1,6 +1,7 @@
 #include "common_qt/AppSetup.h"
 
 #include "common_qt/Icons.h"
+#include "common_qt/PrimeiraPintura.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -127,13 +128,17 @@ void installTranslations(QApplication& app) {
     app.installTranslator(tr);
 }
 
-void identifyProgram(QApplication& app, const char* program) {
+void identifyProgram(QApplication&, const char* program) {
   // The window class (WM_CLASS) is the application's name: the command's, as the desktop
   // entries' StartupWMClass says, whatever the executable is called (the build tree's
   // "Rovavevu", the saver's hack "Brelmo").
   QCoreApplication::setApplicationName(QLatin1String(program));
-  app.setWindowIcon(programIcon(program));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quirozembalotte.") + QLatin1String(program));
+}
+
+void programIconAfterFirstPaint(QApplication& app, const char* program, QWidget* janela) {
+  // The windows already shown take the icon when it is set.
+  depoisDaPrimeiraPintura(janela, [&app, program] { app.setWindowIcon(programIcon(program)); });
 }
 
 }  // namespace common

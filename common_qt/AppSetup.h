@@ -2,6 +2,8 @@
 // What every program does before and right after creating its QApplication.
 #include <QByteArray>
 
+class QWidget;
+
 class QApplication;
 
 namespace common {
@@ -33,9 +35,11 @@ QByteArray wholeScaleFactor(const QByteArray& text);
 // Portuguese (Brazil) texts for the standard buttons ("Sim", "Não", "Cancelar"), and Qt's own
 // file and colour dialogs, which speak it.
 void installTranslations(QApplication& app);
-// The program's icon on every window, its window class, and the desktop entry the desktop
-// matches it with.
-// `program` is the command name ("rovavevu", "tramalex", "brelmo").
+// The program's window class and the desktop entry the desktop matches it with, before its
+// first window is made. `program` is the command name ("rovavevu", "tramalex", "brelmo").
 void identifyProgram(QApplication& app, const char* program);
+// The program's icon on every window, drawn once `janela` has painted its first picture:
+// drawing it in its five sizes and sending them would hold that picture back.
+void programIconAfterFirstPaint(QApplication& app, const char* program, QWidget* janela);
 
 }  // namespace common

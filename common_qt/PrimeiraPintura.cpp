@@ -1,9 +1,13 @@
 #include "common_qt/PrimeiraPintura.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <dlfcn.h>
 
 #include "common/Folders.h"
 #include "common/TextosArquivos.h"
@@ -65,6 +69,74 @@ void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy>
       QMetaObject::invokeMethod(janela, [avisar, texto = *aviso] { avisar(texto); }, Qt::QueuedConnection);
     });
   });
+}
+
+FontesAntecipadas::FontesAntecipadas() {
+  // fontconfig is already loaded with Qt; the lookup costs nothing when it is not there.
+  using FcInit = int (*)();
+  if (auto* iniciar = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
+    t_ = std::thread([iniciar] { iniciar(); });
+}
+
+FontesAntecipadas::~FontesAntecipadas() { join(); }
+
+void FontesAntecipadas::join() {
+  if (t_.joinable()) t_.join();
+}
+
+// Ends the writing thread before Qt gets to the buffer: the first expose paints into it, a
+// resize may replace it.
+class BufferAntecipado::Vigia final : public QObject {
+ public:
+  Vigia(QWindow* janela, BufferAntecipado& dono) : janela_(janela), dono_(dono) { janela->installEventFilter(this); }
+  ~Vigia() override {
+    if (janela_) janela_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Expose:
+      case QEvent::Resize:
+      case QEvent::UpdateRequest:
+      case QEvent::PlatformSurface:
+        dono_.join();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWindow> janela_;
+  BufferAntecipado& dono_;
+};
+
+BufferAntecipado::BufferAntecipado(QWidget* janela, const QRect& geometria) {
+  if (!janela->isWindow() || geometria.isEmpty()) return;
+  janela->setGeometry(geometria);
+  janela->winId();
+  QBackingStore* loja = janela->backingStore();
+  QWindow* w = janela->windowHandle();
+  if (!loja || !w) return;
+  loja->resize(janela->size());
+  auto* imagem = dynamic_cast<QImage*>(loja->paintDevice());
+  if (!imagem || imagem->isNull()) return;
+  uchar* bits = imagem->bits();
+  const auto bytes = static_cast<std::size_t>(imagem->sizeInBytes());
+  vigia_ = std::make_unique<Vigia>(w, *this);
+  // The first paint covers the whole window: what is written here is painted over.
+  t_ = std::thread([bits, bytes] {
+    for (std::size_t i = 0; i < bytes; i += 4096) bits[i] = 0;
+  });
+}
+
+BufferAntecipado::~BufferAntecipado() {
+  join();
+  vigia_.reset();
+}
+
+void BufferAntecipado::join() {
+  if (t_.joinable()) t_.join();
 }
 
 }  // namespace common

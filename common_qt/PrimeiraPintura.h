@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+class QRect;
 class QWidget;
 
 namespace common {
@@ -22,5 +24,38 @@ void depoisDaPrimeiraPintura(QWidget* janela, std::function<void()> depois);
 // (ShippedCopy::join) before the window goes away.
 void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy> copia,
                                    std::function<void(const std::string& aviso)> avisar);
+
+// Loads the font configuration on a thread of its own while Qt starts, instead of when the
+// first text is measured. Join it (the object going away joins it) before the first widget
+// is made, so that only one thread ever reads the configuration.
+class FontesAntecipadas {
+ public:
+  FontesAntecipadas();
+  ~FontesAntecipadas();
+  void join();
+
+ private:
+  std::thread t_;
+};
+
+// Makes the pixel buffer of the top-level window `janela` now, at `geometria`, and has its
+// pages written on a thread of its own while the window's widgets are made: the first touch
+// of each page of a full-screen buffer costs more than all of the first picture's drawing.
+// Call it once the window's flags are final. The thread ends before the window handles its
+// first expose, resize or update, and when the returned object goes. Nothing is done for a
+// window whose buffer is not a plain image in memory.
+class BufferAntecipado {
+ public:
+  BufferAntecipado(QWidget* janela, const QRect& geometria);
+  ~BufferAntecipado();
+  BufferAntecipado(const BufferAntecipado&) = delete;
+  BufferAntecipado& operator=(const BufferAntecipado&) = delete;
+  void join();
+
+ private:
+  class Vigia;
+  std::thread t_;
+  std::unique_ptr<Vigia> vigia_;
+};
 
 }  // namespace common

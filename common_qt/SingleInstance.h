@@ -2,7 +2,6 @@
 // One running copy of a game per user, so that two copies never overwrite each other's
 // settings and best times. A second start asks the first to bring its window to the front
 // and ends.
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,8 +14,24 @@ namespace common {
 // The lock that marks the one running copy of `program`, in the user's private runtime
 // folder. The environment never stops a start: with no private folder, or a lock that
 // cannot be made there, the program runs without the check (no lock, no other copy).
+// A lock file held with flock(2): the system lets go of it when its copy ends, crashed or not,
+// so that no stale lock can stop a start; and taking it writes nothing to the disk but the
+// holder's process number.
+class LockFile {
+ public:
+  LockFile(int fd, QString fileName) : fd_(fd), fileName_(std::move(fileName)) {}
+  ~LockFile();
+  LockFile(const LockFile&) = delete;
+  LockFile& operator=(const LockFile&) = delete;
+  const QString& fileName() const { return fileName_; }
+
+ private:
+  int fd_;
+  QString fileName_;
+};
+
 struct InstanceLock {
-  std::unique_ptr<QLockFile> lock;  // held by this copy; null when running unchecked
+  std::unique_ptr<LockFile> lock;   // held by this copy; null when running unchecked
   bool anotherCopy = false;         // another copy holds the lock
   QString folder;                   // where the lock is; empty when running unchecked
 };

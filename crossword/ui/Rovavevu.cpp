@@ -35,8 +35,11 @@ QFont fonteDicas() {
 }
 }  // namespace
 
-Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos) : dialogs_(this) {
+Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos, const QRect& inicial)
+    : dialogs_(this) {
   setObjectName(QStringLiteral("Rovavevu"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  if (!inicial.isEmpty()) buffer_ = std::make_unique<common::BufferAntecipado>(this, inicial);
   Servicos proprios{clock_, random_, dialogs_, sound_, eventos_};
   proprios.impressora = &printer_;
   proprios.musica = &music_;
@@ -46,7 +49,6 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
   music_.setSoundfont(common::chosenSoundfont(pastas.config / kArquivoSoundfont));
   music_.setOnLateFailure([this](const std::string& arquivo) { jogo_->musicaNaoTocou(arquivo); });
   setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
-  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   criarControles();
   criarMenus();
   // The board holds the keyboard: what it has under its cursor is what a screen reader reads.
@@ -64,6 +66,10 @@ void Rovavevu::iniciar() {
   // appearance dialog would only hold back the first picture.
   common::depoisDaPrimeiraPintura(this, [this] {
     jogo_->iniciarMusicaOuEntrada();
+    // Cursors load the cursor theme: they wait for the first picture too.
+    for (auto* ponto : findChildren<PontoClique*>()) ponto->setCursor(cursorMao());
+    // The clue lines keep the arrow.
+    for (auto* linha : cliqueLabel_) linha->setCursor(Qt::ArrowCursor);
     // A first run starts with the appearance dialog.
     if (isTrue(jogo_->estado.PrimeiraExecucao)) {
       jogo_->estado.PrimeiraExecucao = kFalse;
@@ -132,7 +138,6 @@ void Rovavevu::criarControles() {
     // sizes itself to its text.
     cliqueLabel_[k] = new PontoClique(picture2_);
     cliqueLabel_[k]->setGeometry(42, 46 + 16 * k, 193, 16);
-    cliqueLabel_[k]->setCursor(Qt::ArrowCursor);
     cliqueLabel_[k]->aoClicar = [this, k] { jogo_->cliqueDica(k); };
   }
   image3_ = new PontoClique(picture2_);

@@ -11,6 +11,7 @@
 #include "common_qt/Clipboard.h"
 #include "common_qt/QtPrinter.h"
 #include "common_qt/QtSound.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/QtMusic.h"
 #include "crossword/control/Jogo.h"
 
@@ -42,7 +43,9 @@ class Rovavevu final : public QMainWindow, public IJanela {
   Q_OBJECT
  public:
   // Without servicos the window uses the real clock, dialogs and sound; tests pass fakes.
-  explicit Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos = nullptr);
+  // With `inicial`, the window takes that geometry and makes its pixel buffer before its
+  // widgets (see common::BufferAntecipado).
+  explicit Rovavevu(const common::ProgramFolders& pastas, const Servicos* servicos = nullptr, const QRect& inicial = {});
   ~Rovavevu() override;
 
   Jogo& jogo() { return *jogo_; }
@@ -95,6 +98,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   common::QtSound sound_;
   common::QtMusic music_;
   common::QtEventPump eventos_;
+  std::unique_ptr<common::BufferAntecipado> buffer_;
   std::unique_ptr<Jogo> jogo_;
 
   QWidget* area_ = nullptr;

@@ -54,10 +54,7 @@ const QCursor& cursorMao() {
   return *mao;
 }
 
-PontoClique::PontoClique(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_NoSystemBackground);
-  setCursor(cursorMao());
-}
+PontoClique::PontoClique(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
 
 void PontoClique::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && aoClicar) aoClicar();

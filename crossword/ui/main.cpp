@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   if (!linha.iniciar()) return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
+  // The font configuration loads while Qt starts.
+  common::FontesAntecipadas fontes;
   QApplication app(argc, argv);
   common::installTranslations(app);
   common::identifyProgram(app, "rovavevu");
@@ -24,11 +26,13 @@ int main(int argc, char** argv) {
   if (!instancia.isFirst()) return 0;
   auto pastas = common::programFolders("rovavevu");
   const auto copia = common::ShippedCopy::attach(pastas, {"Palavras.Dat"});
-  rovavevu::Rovavevu janela(pastas);
+  fontes.join();
+  rovavevu::Rovavevu janela(pastas, nullptr, QGuiApplication::primaryScreen()->availableGeometry());
   // Without a window manager a maximise request is not honoured: cover the screen.
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
   instancia.setOnActivate([&janela] { common::bringToFront(&janela); });
+  common::programIconAfterFirstPaint(app, "rovavevu", &janela);
   // What the first picture needs; the music or the entry sound and a first run's appearance
   // dialog follow once the window has painted (Rovavevu::iniciar), and so does the copy of
   // the word database into the user's folder.

@@ -39,6 +39,7 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint);
     setMouseTracking(true);
+    buffer_ = std::make_unique<common::BufferAntecipado>(this, area_);
   }
 
   random_.seed(clock_.now());

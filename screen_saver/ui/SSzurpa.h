@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common_qt/PrimeiraPintura.h"
 #include "screen_saver/core/Animacao.h"
 #include "screen_saver/draw/Arte.h"
 #include "screen_saver/ui/Instantaneo.h"
@@ -77,6 +78,7 @@ class SSzurpa : public QWidget {
   Zurpa z_;
   // The strips drawn at the window's scale.
   QImage formas_, mascaras_, colorida_;
+  std::unique_ptr<common::BufferAntecipado> buffer_;
   QImage tela_;
   QTimer timer1_;
   int intervalo_ = 1;

@@ -15,6 +15,7 @@
 #include "common/Folders.h"
 #include "common/Random.h"
 #include "common_qt/AppSetup.h"
+#include "common_qt/Icons.h"
 #include "common_qt/QtServices.h"
 #include "common_qt/SingleInstance.h"
 #include "screen_saver/core/PreferenciasDaemon.h"
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   common::installTranslations(app);
   common::identifyProgram(app, "brelmo");
+  // The saver's own window shows no icon: its picture comes first, and any window after it
+  // takes the icon then.
+  const bool salvar = previo.modo == Modo::Salvar;
+  if (!salvar) app.setWindowIcon(common::programIcon("brelmo"));
   common::QtDialogs dialogs;
   if (wayland && QGuiApplication::platformName() != QLatin1String("wayland")) avisar(textos::kAvisoSemWayland);
   if (leitura == Leitura::FalhaGrave) {
@@ -252,5 +257,6 @@ int main(int argc, char** argv) {
       }
       return 0;
   }
+  if (salvar && !janelas.empty()) common::programIconAfterFirstPaint(app, "brelmo", janelas.front().get());
   return app.exec();
 }

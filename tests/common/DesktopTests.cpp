@@ -1,9 +1,14 @@
 // What makes the programs behave as desktop programs: one copy per game, their icons, and
 // where the file dialogs start.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
 #include <QDeadlineTimer>
 #include <QWidget>
 #include <QDir>
@@ -67,10 +72,31 @@ TEST(SingleInstance, TheEnvironmentNeverStopsAStart) {
     EXPECT_FALSE(segunda.isFirst());  // the check still works there
   }
   {
-    // The lock's name is taken by a folder: the lock cannot be made.
+    // A copy killed while it held the lock leaves the file behind, not the lock.
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+      const auto trava = common::lockInstance(QStringLiteral("jogo"));
+      ::kill(::getpid(), trava.lock ? SIGKILL : SIGTERM);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not get the lock";
+    EXPECT_TRUE(std::filesystem::exists(dir.file("cache/jogo/jogo.lock")));
+    common::SingleInstance depois(QStringLiteral("jogo"));
+    EXPECT_TRUE(depois.isFirst());
+  }
+  {
+    // The lock's name is taken by a folder, or by a link: the lock cannot be made.
+    std::filesystem::remove(dir.file("cache/jogo/jogo.lock"));
     std::filesystem::create_directories(dir.file("cache/jogo/jogo.lock/dentro"));
     common::SingleInstance primeira(QStringLiteral("jogo"));
     EXPECT_TRUE(primeira.isFirst());
+    std::filesystem::remove_all(dir.file("cache/jogo/jogo.lock"));
+    std::filesystem::create_symlink(dir.file("alvo"), dir.file("cache/jogo/jogo.lock"));
+    common::SingleInstance segunda(QStringLiteral("jogo"));
+    EXPECT_TRUE(segunda.isFirst());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("alvo")));
+    std::filesystem::remove(dir.file("cache/jogo/jogo.lock"));
   }
   {
     std::ofstream(dir.file("arquivo")) << "";
@@ -111,6 +137,31 @@ TEST(PrimeiraPintura, RunsOnceTheWindowHasPaintedAndAtOnceWhenItHas) {
   EXPECT_EQ(chamadas, 1);
   common::depoisDaPrimeiraPintura(&w, [&] { ++chamadas; });
   EXPECT_EQ(chamadas, 2);
+}
+
+// The buffer made before the widgets takes the window's geometry, and what the first picture
+// shows is the window's drawing, not what the thread wrote; a resize before the window shows
+// (a window manager's, say) replaces the buffer and still paints.
+TEST(PrimeiraPintura, ABufferMadeAheadHoldsTheFirstPicture) {
+  struct Vermelha : QWidget {
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+  };
+  for (const bool redimensionar : {false, true}) {
+    Vermelha w;
+    common::BufferAntecipado buffer(&w, QRect(10, 20, 300, 200));
+    EXPECT_EQ(w.geometry(), QRect(10, 20, 300, 200));
+    ASSERT_NE(w.backingStore(), nullptr);
+    EXPECT_EQ(w.backingStore()->size(), QSize(300, 200));
+    if (redimensionar) w.resize(320, 240);
+    bool pintou = false;
+    common::depoisDaPrimeiraPintura(&w, [&] { pintou = true; });
+    w.show();
+    ASSERT_TRUE(esperarEventos([&] { return pintou; }));
+    auto* imagem = dynamic_cast<QImage*>(w.backingStore()->paintDevice());
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_EQ(imagem->size(), w.size() * w.devicePixelRatio()) << redimensionar;
+    EXPECT_EQ(imagem->pixelColor(imagem->width() - 1, imagem->height() - 1), QColor(Qt::red)) << redimensionar;
+  }
 }
 
 TEST(Icons, EachProgramHasItsOwnIconAsPixelsAndAsSvg) {

@@ -96,7 +96,6 @@ class Painel : public QWidget {
    public:
     Canto(Controle& c, QWidget* parent) : QWidget(parent), c_(c) {
       setObjectName(QStringLiteral("Image1"));
-      setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1));
     }
 
    protected:
@@ -111,8 +110,10 @@ class Painel : public QWidget {
   QWidget* image1_;
 };
 
-CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent) : QMainWindow(parent), c_(std::move(servicos)) {
+CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent, const QRect& inicial)
+    : QMainWindow(parent), c_(std::move(servicos)) {
   setObjectName(QStringLiteral("CacaPalavras"));
+  if (!inicial.isEmpty()) buffer_ = std::make_unique<common::BufferAntecipado>(this, inicial);
   auto* central = new QWidget(this);
   central->setAutoFillBackground(true);
   QPalette pal = central->palette();
@@ -163,6 +164,8 @@ CacaPalavras::~CacaPalavras() {
 QWidget* CacaPalavras::Picture1() const { return quadro_; }
 QWidget* CacaPalavras::Picture2() const { return painel_; }
 QWidget* CacaPalavras::Image1() const { return painel_->image1(); }
+
+void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1)); }
 CriarNovo* CacaPalavras::criarNovo() const { return criarNovo_.data(); }
 EditarPalavras* CacaPalavras::editarPalavras() const { return editarPalavras_.data(); }
 ConfigurarTela* CacaPalavras::configurarTela() const { return configurarTela_.data(); }

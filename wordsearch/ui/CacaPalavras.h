@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "common_qt/PrimeiraPintura.h"
 #include "wordsearch/control/Controle.h"
 
 class QAction;
@@ -33,7 +34,9 @@ class CacaPalavras : public QMainWindow {
   Q_OBJECT
  public:
   // false from iniciado() when the settings could not be written: the program ends.
-  CacaPalavras(Servicos servicos, QWidget* parent = nullptr);
+  // With `inicial`, the window takes that geometry and makes its pixel buffer before its
+  // widgets (see common::BufferAntecipado).
+  CacaPalavras(Servicos servicos, QWidget* parent = nullptr, const QRect& inicial = {});
   ~CacaPalavras() override;
   bool iniciado() const { return iniciado_; }
 
@@ -42,6 +45,8 @@ class CacaPalavras : public QMainWindow {
   QWidget* Picture1() const;
   QWidget* Picture2() const;
   QWidget* Image1() const;
+  // The page corner's hand cursor, once the window has painted: cursors load the cursor theme.
+  void aplicarCursores();
   CriarNovo* criarNovo() const;
   EditarPalavras* editarPalavras() const;
   ConfigurarTela* configurarTela() const;
@@ -108,6 +113,7 @@ class CacaPalavras : public QMainWindow {
   Controle c_;
   Quadro* quadro_;
   Painel* painel_;
+  std::unique_ptr<common::BufferAntecipado> buffer_;
   std::unique_ptr<AcessoCacaPalavras> acesso_;
   QPointer<CriarNovo> criarNovo_;
   QPointer<EditarPalavras> editarPalavras_;

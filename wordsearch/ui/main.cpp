@@ -35,10 +35,13 @@ int main(int argc, char** argv) {
   common::QtPrinter impressora;
   auto pastas = common::programFolders("tramalex");
   const auto copia = common::ShippedCopy::attach(pastas, {"*.CP"});
-  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora});
+  cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora}, nullptr,
+                                    QGuiApplication::primaryScreen()->availableGeometry());
   if (!janela.iniciado()) return 1;
   dialogs.setParent(&janela);
   instancia.setOnActivate([&janela] { common::bringToFront(&janela); });
+  common::programIconAfterFirstPaint(app, "tramalex", &janela);
+  common::depoisDaPrimeiraPintura(&janela, [&janela] { janela.aplicarCursores(); });
   som.setOnLateFailure([&janela] { janela.controle().falhaSom(); });
   // Without a window manager a maximised window keeps its size: give it the screen too.
   janela.setGeometry(janela.screen()->availableGeometry());
