@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -202,17 +203,32 @@ Faixas desenharFaixas(Distancias distancias, int escala) {
 
 namespace {
 
+// One scale's strips being drawn ahead, on their own thread (plain QImage pixels).
+std::pair<int, std::future<detail::Faixas>>& antecipadas() {
+  static std::pair<int, std::future<detail::Faixas>> a;
+  return a;
+}
+
 // Drawn once per run and scale: the icon, the dialog, the saver and the about box share them.
-// One thread only, as the whole program.
+// Used from one thread only, the window's.
 const detail::Faixas& faixas(int escala) {
   static std::map<int, detail::Faixas> porEscala;
   escala = std::clamp(escala, 1, 16);
   auto it = porEscala.find(escala);
-  if (it == porEscala.end()) it = porEscala.emplace(escala, detail::desenharFaixas(detail::distanciasExatas, escala)).first;
-  return it->second;
+  if (it != porEscala.end()) return it->second;
+  auto& [escalaAntecipada, futuro] = antecipadas();
+  if (futuro.valid() && escalaAntecipada == escala) return porEscala.emplace(escala, futuro.get()).first->second;
+  return porEscala.emplace(escala, detail::desenharFaixas(detail::distanciasExatas, escala)).first->second;
 }
 
 }  // namespace
+
+void anteciparFaixas(int escala) {
+  escala = std::clamp(escala, 1, 16);
+  antecipadas() = {escala, std::async(std::launch::async, [escala] {
+                     return detail::desenharFaixas(detail::distanciasExatas, escala);
+                   })};
+}
 
 QImage faixaFormas(int escala) { return faixas(escala).formas; }
 QImage faixaMascaras(int escala) { return faixas(escala).mascaras; }

@@ -19,6 +19,9 @@ inline constexpr int kBlob = 9;
 // shapes are drawn anew at escala times the size (for a dense screen: smooth edges rather than
 // blocks); the 1× pictures are the ones above.
 QImage faixaFormas(int escala = 1);
+// Starts drawing the strips at `escala` on a thread of their own, while Qt starts; the first
+// call above for that scale takes them from it.
+void anteciparFaixas(int escala);
 // Picture2: black inside each shape, white outside.
 QImage faixaMascaras(int escala = 1);
 // The preview's 18 x 9 image: the blob at x 0..8, its mask at x 9..17.

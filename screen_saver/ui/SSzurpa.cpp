@@ -1,6 +1,7 @@
 #include "screen_saver/ui/SSzurpa.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -44,7 +45,10 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
 
   random_.seed(clock_.now());
   if (!embutido_) {
-    QApplication::setOverrideCursor(Qt::BlankCursor);
+    // An empty bitmap rather than Qt::BlankCursor, which looks the cursor theme up first.
+    QBitmap vazio(16, 16);
+    vazio.clear();
+    QApplication::setOverrideCursor(QCursor(vazio, vazio));
     cursorOculto_ = true;
   }
   if (!common::isTrue(cfg_.LimparAoIniciar)) Capturar();
@@ -68,8 +72,14 @@ SSzurpa::SSzurpa(Configuracao& cfg, common::IRandom& random, common::IClock& clo
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(std::max(intervalo_, static_cast<int>(std::ceil(1000.0 / hz))));
   connect(&timer1_, &QTimer::timeout, this, &SSzurpa::quadro);
-  desdeInicio_.start();
-  timer1_.start();
+  // The full-screen saver's first picture is the desktop as it was: the shapes start moving
+  // once it is on the screen.
+  const auto comecar = [this] {
+    desdeInicio_.start();
+    timer1_.start();
+  };
+  if (embutido_) comecar();
+  else common::depoisDaPrimeiraPintura(this, comecar);
 }
 
 void SSzurpa::quadro() {

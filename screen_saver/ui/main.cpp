@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     escala = common::desktopScale();
     common::prepareDevicePixels();
   }
+  // The saver's shapes are drawn while Qt starts.
+  if (previo.modo == Modo::Salvar) anteciparFaixas(escala);
 
   // 1. One instance only of the modes the system starts; a lock left by a crashed
   // instance is stale and taken over.

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   if (!linha.iniciar()) return common::responder(linha);
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
+  // The font configuration loads while Qt starts.
+  common::FontesAntecipadas fontes;
   QApplication app(argc, argv);
   common::installTranslations(app);
   common::identifyProgram(app, "tramalex");
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
+  fontes.join();
   auto pastas = common::programFolders("tramalex");
   const auto copia = common::ShippedCopy::attach(pastas, {"*.CP"});
   cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora}, nullptr,
