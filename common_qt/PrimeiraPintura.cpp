@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -112,6 +113,10 @@ class BufferAntecipado::Vigia final : public QObject {
 };
 
 BufferAntecipado::BufferAntecipado(QWidget* janela, const QRect& geometria) {
+  // X11 keeps one image per window, made when it is resized; a Wayland window's buffers are
+  // made as its frames are, and before the first one there is no image to ask for.
+  const QString plataforma = QGuiApplication::platformName();
+  if (plataforma != QLatin1String("xcb") && plataforma != QLatin1String("offscreen")) return;
   if (!janela->isWindow() || geometria.isEmpty()) return;
   janela->setGeometry(geometria);
   janela->winId();

@@ -42,8 +42,8 @@ class FontesAntecipadas {
 // pages written on a thread of its own while the window's widgets are made: the first touch
 // of each page of a full-screen buffer costs more than all of the first picture's drawing.
 // Call it once the window's flags are final. The thread ends before the window handles its
-// first expose, resize or update, and when the returned object goes. Nothing is done for a
-// window whose buffer is not a plain image in memory.
+// first expose, resize or update, and when the returned object goes. Nothing is done but on
+// X11 (and the tests' offscreen platform), for a window whose buffer is a plain image.
 class BufferAntecipado {
  public:
   BufferAntecipado(QWidget* janela, const QRect& geometria);
