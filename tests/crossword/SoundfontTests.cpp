@@ -182,6 +182,21 @@ TEST(SoundfontDasMusicas, TakesThePresetsAChannelSelectsAsTheSynthesiserDoes) {
   Sintetizador parte(d.file("p.sf2"), d.file("p.mid")), todo(QZ_TIMGM6MB, d.file("p.mid"));
   ASSERT_TRUE(parte.player && todo.player);
   for (int i = 0; i < 60; ++i) ASSERT_EQ(parte.bloco(1024), todo.bloco(1024)) << "block " << i;
+
+  // A GM reset (System Exclusive) in the middle: the channel plays program 0 again after it.
+  const std::string reset = std::string("MThd\0\0\0\x06\0\0\0\x01\x01\xE0", 14) + "MTrk" +
+                            std::string("\0\0\0\x1F", 4) +
+                            std::string("\x00\xC0\x0C\x00\x90\x3C\x50\x60\x80\x3C\x00"
+                                        "\x00\xF0\x05\x7E\x7F\x09\x01\xF7"
+                                        "\x00\x90\x3C\x50\x60\x80\x3C\x00\x00\xFF\x2F\x00",
+                                        31);
+  ASSERT_TRUE(common::writeFileAtomic(d.file("r.mid"), reset));
+  const Saida r = mksoundfont({QZ_TIMGM6MB, d.file("r.sf2"), d.file("r.mid")});
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  EXPECT_EQ(presets(d.file("r.sf2")), (std::set<std::pair<int, int>>{{0, 0}, {0, 12}}));
+  Sintetizador parteR(d.file("r.sf2"), d.file("r.mid")), todoR(QZ_TIMGM6MB, d.file("r.mid"));
+  ASSERT_TRUE(parteR.player && todoR.player);
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(parteR.bloco(1024), todoR.bloco(1024)) << "block " << i;
 }
 
 // Bad input of every kind ends with a message naming the problem and status 1, and the file

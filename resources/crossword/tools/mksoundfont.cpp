@@ -64,6 +64,7 @@ std::uint32_t quantidadeVariavel(std::string_view d, std::size_t& pos) {
   throw Erro("variable-length number longer than 4 bytes");
 }
 
+// A channel message (status 0x80..0xEF), or a System Exclusive message (status 0xF0, no data).
 struct EventoDeCanal {
   std::uint64_t tick;
   std::size_t faixa, ordem;
@@ -109,6 +110,7 @@ std::vector<EventoDeCanal> eventosDeCanal(std::string_view d) {
         const std::uint32_t n = quantidadeVariavel(t, p);
         if (p + std::uint64_t{n} > t.size()) throw Erro("truncated system exclusive event");
         p += n;
+        eventos.push_back({tick, faixa, ordem++, 0xF0, 0, 0});
         continue;
       }
       if (status & 0x80) {
@@ -146,9 +148,19 @@ std::vector<Escolha> escolhas(std::string_view midi) {
     bool anotado = false;
   };
   Canal canais[16];
-  canais[kCanalPercussao].efetiva.first = canais[kCanalPercussao].banco = kBancoPercussao;
+  const auto inicio = [&canais] {
+    for (Canal& k : canais) k = Canal{};
+    canais[kCanalPercussao].efetiva.first = canais[kCanalPercussao].banco = kBancoPercussao;
+  };
+  inicio();
   std::vector<Escolha> out;
   for (const EventoDeCanal& e : eventosDeCanal(midi)) {
+    // The resets of GM, GS and XG come as System Exclusive messages; any of them may put
+    // every channel back as at the start, so the notes after one are taken as first notes.
+    if (e.status == 0xF0) {
+      inicio();
+      continue;
+    }
     const int c = e.status & 0x0F;
     Canal& k = canais[c];
     switch (e.status & 0xF0) {
