@@ -86,6 +86,10 @@ class IMusic {
   virtual ~IMusic() = default;
   // Opens a MIDI file, closing any piece already open; false when it cannot be opened.
   virtual bool open(const std::string& file) = 0;
+  // The soundfont made for the pieces opened from now on (a small one holding only their
+  // instruments); empty for pieces of any other kind, which play with the default one. A
+  // soundfont the user chose prevails over both.
+  virtual void setPieceSoundfont(const std::string& soundfont) = 0;
   virtual bool play() = 0;
   virtual void close() = 0;
   virtual bool isPlaying() const = 0;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace common {
 
@@ -117,7 +118,7 @@ std::string chosenSoundfont(const std::filesystem::path& choiceFile) {
     while (!linha.empty() && (linha.back() == '\r' || linha.back() == ' ')) linha.pop_back();
     if (existe(linha)) return linha;
   }
-  return defaultSoundfont();
+  return {};
 }
 
 QtMusic::QtMusic(MusicOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {
@@ -156,7 +157,13 @@ QtMusic::Loaded QtMusic::load(const std::string& soundfont) {
   f->setint(r.settings, "synth.dynamic-sample-loading", 1);
   f->setint(r.settings, "synth.polyphony", 64);
   r.synth = f->new_synth(r.settings);
-  if (r.synth && f->sfload(r.synth, soundfont.c_str(), 1) != FLUID_FAILED) return r;
+  if (r.synth && f->sfload(r.synth, soundfont.c_str(), 1) != FLUID_FAILED) {
+    // A soundfont without the presets every channel starts with (a drum kit) warns when it
+    // loads; that is no error of a piece played later.
+    takeLog();
+    r.file = soundfont;
+    return r;
+  }
   r.error = takeLog();
   if (r.error.empty()) r.error = "cannot load the soundfont " + soundfont;
   if (r.synth) f->delete_synth(r.synth);
@@ -166,11 +173,32 @@ QtMusic::Loaded QtMusic::load(const std::string& soundfont) {
   return r;
 }
 
+std::string QtMusic::wanted() const {
+  if (!options_.soundfont.empty()) return options_.soundfont;
+  return pieceSoundfont_.empty() ? defaultSoundfont() : pieceSoundfont_;
+}
+
+bool QtMusic::fallsBack() const { return options_.soundfont.empty() && !pieceSoundfont_.empty(); }
+
+bool QtMusic::ready() const { return synth_ && loadedFor_ == wanted(); }
+
 void QtMusic::startLoading() {
-  if (loader_.joinable()) return;  // already on its way
-  const std::string soundfont = options_.soundfont.empty() ? defaultSoundfont() : options_.soundfont;
-  loader_ = std::thread([this, soundfont] {
+  // Already on its way: loaded() starts another load if the piece now wants other instruments.
+  if (loader_.joinable()) return;
+  const std::string soundfont = wanted();
+  const bool fallback = fallsBack();
+  // The instruments of other pieces are freed before the new ones load, on the loader's
+  // thread: the memory of two soundfonts is never taken at once, nor the window's time.
+  fluid_settings_t* oldSettings = std::exchange(settings_, nullptr);
+  fluid_synth_t* oldSynth = std::exchange(synth_, nullptr);
+  loadedFor_.clear();
+  loadedFile_.clear();
+  loader_ = std::thread([this, soundfont, fallback, oldSettings, oldSynth] {
+    if (oldSynth) fluid()->delete_synth(oldSynth);
+    if (oldSettings) fluid()->delete_settings(oldSettings);
     Loaded r = load(soundfont);
+    if (!r.synth && fallback) r = load(defaultSoundfont());
+    r.wanted = soundfont;
     {
       std::lock_guard<std::mutex> lock(loadedMutex_);
       loadedResult_ = r;
@@ -190,10 +218,14 @@ void QtMusic::loaded() {
   if (r.synth) {
     settings_ = r.settings;
     synth_ = r.synth;
+    loadedFile_ = r.file;
   } else {
     lastError_ = r.error;
   }
+  loadedFor_ = r.wanted;
   if (!waiting_) return;
+  // The piece waiting came from another folder than the one these instruments were for.
+  if (loadedFor_ != wanted()) return startLoading();
   waiting_ = false;
   if (!synth_ || !startPiece()) lateFailure();
 }
@@ -208,7 +240,7 @@ bool QtMusic::open(const std::string& file) {
     lastError_ = "not a MIDI file: " + file;
     return false;
   }
-  if (!synth_ && !existe(options_.soundfont.empty() ? defaultSoundfont() : options_.soundfont)) {
+  if (!ready() && !existe(wanted()) && !(fallsBack() && existe(defaultSoundfont()))) {
     lastError_ = "no General MIDI soundfont installed";
     return false;
   }
@@ -219,7 +251,7 @@ bool QtMusic::open(const std::string& file) {
 bool QtMusic::play() {
   if (file_.empty()) return false;
   if (playing_) return true;
-  if (!synth_) {
+  if (!ready()) {
     startLoading();
     waiting_ = playing_ = true;
     return true;

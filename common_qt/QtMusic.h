@@ -2,10 +2,11 @@
 // MIDI music through FluidSynth and a General MIDI soundfont. The synthesiser and its
 // soundfont stay loaded once a piece was played; the audio driver exists only while a
 // piece plays, so silence costs nothing. Loading the soundfont takes a good part of a
-// second, so it is done once, on a thread of its own: a piece asked for meanwhile is
-// accepted at once and starts when the instruments are ready. FluidSynth has no
-// end-of-piece callback, so a 100 ms timer watches the player and reports the end from the
-// event loop.
+// second, so it is done on a thread of its own: a piece asked for meanwhile is accepted at
+// once and starts when the instruments are ready. Another soundfont is loaded only when a
+// piece wants other instruments than those loaded (see setPieceSoundfont). FluidSynth has
+// no end-of-piece callback, so a 100 ms timer watches the player and reports the end from
+// the event loop.
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
@@ -29,7 +30,8 @@ struct MusicOptions {
   // real time with no sound device (tests, CI).
   std::vector<std::string> drivers{"pulseaudio", "alsa"};
   std::string fileName;
-  // Empty: the default General MIDI soundfont (see defaultSoundfont).
+  // The user's own choice, for every piece. Empty: the piece's soundfont, if it has one,
+  // else the default General MIDI soundfont (see defaultSoundfont).
   std::string soundfont;
 };
 
@@ -38,7 +40,7 @@ struct MusicOptions {
 std::string defaultSoundfont();
 // The soundfont the player chose in `choiceFile` (its first line, a path; a larger
 // soundfont sounds richer and costs memory and loading time), when that file names one
-// that exists; otherwise defaultSoundfont().
+// that exists; otherwise empty, for the soundfont each piece plays best with.
 std::string chosenSoundfont(const std::filesystem::path& choiceFile);
 
 class QtMusic final : public QObject, public IMusic {
@@ -47,6 +49,8 @@ class QtMusic final : public QObject, public IMusic {
   explicit QtMusic(MusicOptions options = {}, QObject* parent = nullptr);
   ~QtMusic() override;
   bool open(const std::string& file) override;
+  // A piece's soundfont that fails to load gives way to the default one.
+  void setPieceSoundfont(const std::string& soundfont) override { pieceSoundfont_ = soundfont; }
   // True at once while the soundfont still loads: the piece then starts when it is ready,
   // or the late-failure callback reports that it could not.
   bool play() override;
@@ -60,14 +64,23 @@ class QtMusic final : public QObject, public IMusic {
   void setSoundfont(std::string soundfont) { options_.soundfont = std::move(soundfont); }
   // FluidSynth's last error or warning, for diagnostics.
   const std::string& lastError() const { return lastError_; }
+  // The soundfont the synthesiser holds now; empty before the first load ends.
+  const std::string& loadedSoundfont() const { return loadedFile_; }
 
  private:
   struct Loaded {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     std::string error;
+    std::string wanted;  // what the piece asked for
+    std::string file;    // what was loaded: the one asked for or, failing that, the default
   };
   static Loaded load(const std::string& soundfont);
+  // The soundfont the open piece plays with; whether the default one stands in for it when
+  // it fails; whether the synthesiser holds it already.
+  std::string wanted() const;
+  bool fallsBack() const;
+  bool ready() const;
   void startLoading();
   void loaded();
   bool startPiece();
@@ -79,6 +92,9 @@ class QtMusic final : public QObject, public IMusic {
   MusicOptions options_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
+  std::string loadedFor_;   // the wanted() that synth_ was loaded for
+  std::string loadedFile_;
+  std::string pieceSoundfont_;
   fluid_player_t* player_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
   std::string file_;       // the piece open

@@ -55,7 +55,11 @@ void Jogo::TocarProximaMusica() {
     const std::string caminho = common::pathToUtf8(common::pathFromUtf8(estado.PastaMusicas) /
                                                    common::pathFromUtf8(musicas.ListaMusicas[musicas.MusicaAtual - 1]));
     fecharPlayer();
-    if (s_.musica && s_.musica->open(caminho)) s_.musica->play();
+    if (s_.musica) {
+      s_.musica->setPieceSoundfont(
+          soundfontDasMusicas(common::pathFromUtf8(estado.PastaMusicas), pastas_.shipped));
+      if (s_.musica->open(caminho)) s_.musica->play();
+    }
     if (s_.musica && s_.musica->isPlaying()) return;
     musicaNaoTocou(caminho);
   } catch (const std::exception&) {

@@ -24,6 +24,12 @@ std::vector<std::string> listarMusicas(const std::filesystem::path& pasta, std::
   return nomes;
 }
 
+std::string soundfontDasMusicas(const std::filesystem::path& pasta, const std::filesystem::path& enviados) {
+  std::error_code ec;
+  if (!std::filesystem::equivalent(pasta, enviados, ec)) return {};
+  return common::pathToUtf8(enviados / kSoundfontDasMusicas);
+}
+
 std::int16_t escolherMusica(std::int16_t atual, std::int16_t total, bool sorteio, common::IRandom& random) {
   if (!sorteio) return static_cast<std::int16_t>(atual >= total ? 1 : atual + 1);
   for (;;) {

@@ -18,10 +18,12 @@ class MusicaFalsa : public common::IMusic {
     aberto = file;
     return true;
   }
+  void setPieceSoundfont(const std::string& s) override { soundfont = s; }
   bool play() override {
     if (aberto.empty() || falharPlay) return false;
     tocando = true;
     tocadas.push_back(aberto);
+    soundfonts.push_back(soundfont);
     return true;
   }
   void close() override {
@@ -57,6 +59,8 @@ class MusicaFalsa : public common::IMusic {
   bool tocando = false, falharOpen = false, falharPlay = false;
   int aberturas = 0, fechamentos = 0;
   std::vector<std::string> tocadas;
+  std::string soundfont;                // the piece's soundfont, as last set
+  std::vector<std::string> soundfonts;  // the one each piece of `tocadas` started with
   std::vector<int> pendentes;
   std::function<void(int)> onDone;
 };

@@ -275,6 +275,24 @@ TEST(Musica, FolderDialogSilencesResumesAndTakesANewFolder) {
   EXPECT_EQ(m.dialogs.messages[0].icon, common::Icon::Warning);
 }
 
+// The tunes we ship play with the soundfont made of their instruments alone; a folder of the
+// player's with the default one; the shipped folder, by whatever path, with ours again.
+TEST(Musica, TheShippedTunesPlayWithTheirOwnSoundfontOtherFoldersWithTheDefault) {
+  ComMusica m;
+  m.iniciar(cfg(m.dir.path()));
+  const std::string nossa = m.dir.file(kSoundfontDasMusicas);
+  EXPECT_EQ(m.musica.soundfonts, std::vector<std::string>{nossa});
+  TempDir outra;
+  criar(outra.file("x.mid"));
+  std::filesystem::create_directory_symlink(m.dir.path(), outra.file("atalho"));
+  m.jogo.abrirMusicas();
+  m.jogo.okMusicas(outra.path());
+  m.jogo.fecharMusicas();
+  m.jogo.abrirMusicas();
+  m.jogo.okMusicas(outra.file("atalho"));
+  EXPECT_EQ(m.musica.soundfonts, (std::vector<std::string>{nossa, "", "", nossa}));
+}
+
 TEST(Musica, ShutdownClosesThePlayerForGood) {
   ComMusica m;
   m.iniciar(cfg(m.dir.path()));
@@ -384,6 +402,26 @@ TEST(QtMusica, RefusesWhatItCannotPlay) {
   EXPECT_FALSE(m3.open(tune));
 }
 
+// Soundfont.CFG names the player's soundfont on its first line; without a usable one, each
+// piece plays with the soundfont meant for it.
+TEST(QtMusica, TheChosenSoundfontIsTheFirstLineWhenItExists) {
+  TempDir d;
+  criar(d.file("minha.sf2"), "RIFF");
+  const std::pair<const char*, std::string> casos[] = {
+      {nullptr, ""},
+      {"", ""},
+      {"/nao/existe.sf2\n", ""},
+      {"MINHA\r\n", d.file("minha.sf2")},
+  };
+  for (const auto& [conteudo, esperado] : casos) {
+    std::filesystem::remove(d.file("Soundfont.CFG"));
+    std::string texto = conteudo ? conteudo : "";
+    if (const auto p = texto.find("MINHA"); p != std::string::npos) texto.replace(p, 5, d.file("minha.sf2"));
+    if (conteudo) criar(d.file("Soundfont.CFG"), texto);
+    EXPECT_EQ(common::chosenSoundfont(d.file("Soundfont.CFG")), esperado) << texto;
+  }
+}
+
 // The soundfont loads on a thread of its own: a piece is accepted at once, and a soundfont
 // that turns out bad fails it later, from the event loop; without a late-failure callback
 // that is the end code 8.
@@ -457,4 +495,45 @@ TEST(QtMusica, TheEndIsReportedRightAfterTheLastNote) {
   ASSERT_TRUE(esperar([&] { return !codigos.empty(); }));
   EXPECT_EQ(codigos, std::vector<int>{1});
   EXPECT_LT(segundosDeSom, 1.0);
+}
+
+// The soundfont a piece plays with: its own when it has one (the default one when that fails
+// to load), the default one for any other piece, the player's choice over both. Another is
+// loaded only when a piece wants another, also when the piece changes while one loads.
+TEST(QtMusica, LoadsThePiecesOwnSoundfontTheDefaultOrThePlayersChoice) {
+  TempDir d;
+  const std::string tune = std::string(QZ_ROVAVEVU_DIR) + "/Valsa.mid";
+  const std::string nossa = std::string(QZ_ROVAVEVU_DIR) + "/" + kSoundfontDasMusicas;
+  std::ofstream(d.file("ruim.sf2"), std::ios::binary) << "RIFF\x04\x00\x00\x00sfbkjunk";
+  std::filesystem::copy_file(nossa, d.file("escolhida.sf2"));
+  common::QtMusic m(semSom());
+  std::vector<int> codigos;
+  m.setOnDone([&](int c) { codigos.push_back(c); });
+  const auto tocar = [&](const std::string& daPeca) {
+    m.close();
+    m.setPieceSoundfont(daPeca);
+    EXPECT_TRUE(m.open(tune)) << m.lastError();
+    EXPECT_TRUE(m.play()) << m.lastError();
+    EXPECT_TRUE(esperar([&] { return !m.loadedSoundfont().empty(); }));
+    EXPECT_TRUE(m.isPlaying());
+    return m.loadedSoundfont();
+  };
+  EXPECT_EQ(tocar(nossa), nossa);
+  EXPECT_EQ(tocar(""), common::defaultSoundfont());
+  EXPECT_EQ(tocar(nossa), nossa);
+  EXPECT_EQ(tocar(d.file("ruim.sf2")), common::defaultSoundfont());
+
+  // A piece of another folder comes while the soundfont of the first still loads.
+  m.close();
+  m.setPieceSoundfont(nossa);
+  ASSERT_TRUE(m.open(tune));
+  ASSERT_TRUE(m.play());
+  EXPECT_EQ(tocar(""), common::defaultSoundfont());
+  EXPECT_TRUE(esperar([&] { return codigos.size() >= 5; }));
+  // Each piece replaced while it played (or waited for its instruments) ends as aborted.
+  EXPECT_EQ(codigos, std::vector<int>(5, 4));
+
+  m.setSoundfont(d.file("escolhida.sf2"));
+  EXPECT_EQ(tocar(nossa), d.file("escolhida.sf2"));
+  EXPECT_EQ(tocar(""), d.file("escolhida.sf2"));
 }

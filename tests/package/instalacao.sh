@@ -36,6 +36,7 @@ for p in rovavevu tramalex brelmo; do
 done
 [[ -f "$prefix/share/rovavevu/Palavras.Dat" ]] || falha "Palavras.Dat"
 ls "$prefix/share/rovavevu/"*.mid >/dev/null 2>&1 || falha "músicas"
+[[ -f "$prefix/share/rovavevu/Musicas.sf2" ]] || falha "banco de sons das músicas"
 ls "$prefix/share/tramalex/"*.CP >/dev/null 2>&1 || falha "listas *.CP"
 
 if command -v desktop-file-validate >/dev/null; then
