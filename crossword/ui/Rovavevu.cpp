@@ -67,7 +67,8 @@ void Rovavevu::iniciar() {
   common::depoisDaPrimeiraPintura(this, [this] {
     jogo_->iniciarMusicaOuEntrada();
     // Cursors load the cursor theme: they wait for the first picture too.
-    for (auto* ponto : findChildren<PontoClique*>()) ponto->setCursor(cursorMao());
+    for (int n = 1; n <= kPalavras; ++n) image2_[n]->setCursor(cursorMao());
+    image3_->setCursor(cursorMao());
     // The clue lines keep the arrow.
     for (auto* linha : cliqueLabel_) linha->setCursor(Qt::ArrowCursor);
     // A first run starts with the appearance dialog.

@@ -154,6 +154,8 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent, const QRect& inic
   atualizarHabilitacao();
 }
 
+void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1)); }
+
 CacaPalavras::~CacaPalavras() {
   c_.aoDica = nullptr;
   c_.aoRedesenhar = nullptr;
@@ -164,8 +166,6 @@ CacaPalavras::~CacaPalavras() {
 QWidget* CacaPalavras::Picture1() const { return quadro_; }
 QWidget* CacaPalavras::Picture2() const { return painel_; }
 QWidget* CacaPalavras::Image1() const { return painel_->image1(); }
-
-void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1)); }
 CriarNovo* CacaPalavras::criarNovo() const { return criarNovo_.data(); }
 EditarPalavras* CacaPalavras::editarPalavras() const { return editarPalavras_.data(); }
 ConfigurarTela* CacaPalavras::configurarTela() const { return configurarTela_.data(); }
