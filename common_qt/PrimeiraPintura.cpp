@@ -1,14 +1,27 @@
 #include "common_qt/PrimeiraPintura.h"
 
 #include <QBackingStore>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 
 #include "common/Folders.h"
 #include "common/TextosArquivos.h"
@@ -27,13 +40,42 @@ class EsperaPintura final : public QObject {
   }
 
   bool eventFilter(QObject* alvo, QEvent* e) override {
-    if (e->type() == QEvent::Expose && static_cast<QWindow*>(alvo)->isExposed())
-      QMetaObject::invokeMethod(this, [this] { disparar(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(alvo)->isExposed() && !pintou_) {
+      pintou_ = true;
+      QMetaObject::invokeMethod(this, [this] { esperarServidor(); }, Qt::QueuedConnection);
+    }
     return false;
   }
 
  private:
   static constexpr int kLimiteMs = 3000;
+  // How long the X server may take to answer before the work goes on all the same.
+  static constexpr int kServidorMs = 250;
+
+  // The picture is with the X server once the window has flushed it, but the server still
+  // has to copy it to the screen: for a large window that is several milliseconds of its
+  // time, and work started now would compete with it for the processor. A request sent
+  // after the picture is answered once the server has drawn it.
+  void esperarServidor() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || xcb_connection_has_error(c)) return disparar();
+    const unsigned int pedido = xcb_get_input_focus(c).sequence;
+    xcb_flush(c);
+    // Qt's reader thread takes the answer off the connection; it is looked for here.
+    auto* vigia = new QTimer(this);
+    vigia->setInterval(1);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServidorMs);
+    connect(vigia, &QTimer::timeout, this, [this, c, pedido, limite] {
+      void* resposta = nullptr;
+      xcb_generic_error_t* erro = nullptr;
+      const bool chegou = xcb_poll_for_reply(c, pedido, &resposta, &erro) != 0;
+      std::free(resposta);
+      std::free(erro);
+      if (chegou || xcb_connection_has_error(c) || std::chrono::steady_clock::now() >= limite) disparar();
+    });
+    vigia->start();
+  }
 
   void disparar() {
     if (!depois_) return;
@@ -45,6 +87,7 @@ class EsperaPintura final : public QObject {
   }
 
   std::function<void()> depois_;
+  bool pintou_ = false;
 };
 
 }  // namespace
@@ -84,6 +127,44 @@ FontesAntecipadas::~FontesAntecipadas() { join(); }
 void FontesAntecipadas::join() {
   if (t_.joinable()) t_.join();
 }
+
+namespace {
+
+// Gives every page of [inicio, inicio + bytes) its memory now by writing to it. Each piece is
+// first made present by the kernel in one call (Linux 5.14 and later), which costs less than a
+// fault per page; the pieces are small so that the address space is not held for long.
+void preencherPaginas(uchar* inicio, std::size_t bytes) {
+  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  constexpr std::uintptr_t kPedaco = 256 * 1024;
+  const auto a = reinterpret_cast<std::uintptr_t>(inicio);
+  const std::uintptr_t fim = a + bytes;
+  for (std::uintptr_t p = a & ~(pagina - 1); p < fim; p += kPedaco) {
+    const std::uintptr_t ate = std::min(fim, p + kPedaco);
+    madvise(reinterpret_cast<void*>(p), ate - p, MADV_POPULATE_WRITE);
+    for (std::uintptr_t q = std::max(p, a); q < ate; q += pagina) *reinterpret_cast<volatile uchar*>(q) = 0;
+  }
+}
+
+}  // namespace
+
+TrabalhoAntecipado::TrabalhoAntecipado(std::function<void()> trabalho) : t_(std::move(trabalho)) {}
+
+TrabalhoAntecipado::~TrabalhoAntecipado() { join(); }
+
+void TrabalhoAntecipado::join() {
+  if (t_.joinable()) t_.join();
+}
+
+void carregarFormatosDeImagem() {
+  // Listing the formats loads every plugin, as reading the style's first icon would.
+  QImageReader::supportedImageFormats();
+}
+
+void carregarFontes(const std::vector<QFont>& fontes) {
+  for (const QFont& f : fontes) QFontMetrics(f).height();
+}
+
+void abrirBarramentoDaSessao() { QDBusConnection::sessionBus(); }
 
 // Ends the writing thread before Qt gets to the buffer: the first expose paints into it, a
 // resize may replace it.
@@ -130,9 +211,7 @@ BufferAntecipado::BufferAntecipado(QWidget* janela, const QRect& geometria) {
   const auto bytes = static_cast<std::size_t>(imagem->sizeInBytes());
   vigia_ = std::make_unique<Vigia>(w, *this);
   // The first paint covers the whole window: what is written here is painted over.
-  t_ = std::thread([bits, bytes] {
-    for (std::size_t i = 0; i < bytes; i += 4096) bits[i] = 0;
-  });
+  t_ = std::thread([bits, bytes] { preencherPaginas(bits, bytes); });
 }
 
 BufferAntecipado::~BufferAntecipado() {

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <QFont>
 
 class QRect;
 class QWidget;
@@ -26,8 +29,8 @@ void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy>
                                    std::function<void(const std::string& aviso)> avisar);
 
 // Loads the font configuration on a thread of its own while Qt starts, instead of when the
-// first text is measured. Join it (the object going away joins it) before the first widget
-// is made, so that only one thread ever reads the configuration.
+// first text is measured. Join it (the object going away joins it) before any thread measures
+// or draws text, so that only one thread ever reads the configuration.
 class FontesAntecipadas {
  public:
   FontesAntecipadas();
@@ -37,6 +40,34 @@ class FontesAntecipadas {
  private:
   std::thread t_;
 };
+
+// Work the first picture needs that touches no widget (drawing on images, loading plugins,
+// looking up fonts) runs on a thread of its own while the window's widgets are made. Start
+// it once the QApplication exists. What the window's thread needs of it waits for it where
+// it is shared (a function-local static, a lock of Qt's); join() and the destructor end it.
+class TrabalhoAntecipado {
+ public:
+  explicit TrabalhoAntecipado(std::function<void()> trabalho);
+  ~TrabalhoAntecipado();
+  TrabalhoAntecipado(const TrabalhoAntecipado&) = delete;
+  TrabalhoAntecipado& operator=(const TrabalhoAntecipado&) = delete;
+  void join();
+
+ private:
+  std::thread t_;
+};
+
+// What any window's first picture loads that another thread can load first: the image
+// format plugins, through which Qt's style reads its icons (the menu bar has one) ...
+void carregarFormatosDeImagem();
+// ... and the fallback fonts of each of `fontes`, whose lists every thread shares.
+void carregarFontes(const std::vector<QFont>& fontes);
+
+// Opens the session bus. The accessibility bridge opens it when the first widget asks whether
+// a screen reader listens, and the window's thread waits until it is open: with no bus
+// running, that means trying to start one. Run on a thread while the window is made, the
+// bridge finds it open. Needs the QApplication.
+void abrirBarramentoDaSessao();
 
 // Makes the pixel buffer of the top-level window `janela` now, at `geometria`, and has its
 // pages written on a thread of its own while the window's widgets are made: the first touch

@@ -60,6 +60,8 @@ QImage desenharFaixa() {
   return img;
 }
 
+}  // namespace
+
 // A ruled page with a spiral binding, a red margin, the title and the folded corner.
 QImage desenharCaderno() {
   QImage img = common::newSurface(241, 284, common::paletteColor(15));
@@ -107,6 +109,8 @@ QImage desenharCaderno() {
   p.drawLine(223, 13, 223, 21);
   return img;
 }
+
+namespace {
 
 // A disc turning in a drive: three frames, the label's highlight a third of a turn apart.
 QImage desenharAnimacao() {

@@ -23,6 +23,8 @@ const Arte& arte();
 // The two pictures the window shows before any crossword, drawn on their own: the glyph
 // strip (a hundred letters in two fonts) waits for the first board.
 const QImage& imagemCaderno();
+// The notebook page as imagemCaderno() keeps it, drawn anew.
+QImage desenharCaderno();
 const QImage& imagemMao();
 
 // Glyph index of a Windows-1252 letter code, or -1 when it has none.

@@ -13,14 +13,13 @@ enum Item { kTocar = 0, kAlterarPasta = 2, kTocarProxima = 3, kSortear = 4 };
 }
 
 void Rovavevu::criarMenuMusica(QMenu* musica) {
-  Jogo& j = *jogo_;
-  QAction* tocar = musica->addAction(QStringLiteral("&Tocar"), this, [&j] { j.comandoTocar(); });
+  QAction* tocar = musica->addAction(QStringLiteral("&Tocar"), this, [this] { jogo_->comandoTocar(); });
   tocar->setCheckable(true);
   musica->addSeparator();
   musica->addAction(QStringLiteral("&Alterar a Pasta de Músicas"), this, [this] { abrirMusicas(); });
-  musica->addAction(QStringLiteral("Tocar &Proxima"), this, [&j] { j.comandoTocarProxima(); })
+  musica->addAction(QStringLiteral("Tocar &Proxima"), this, [this] { jogo_->comandoTocarProxima(); })
       ->setShortcut(Qt::Key_F4);
-  musica->addAction(QStringLiteral("&Sortear a Música"), this, [&j] { j.comandoSortear(); })->setCheckable(true);
+  musica->addAction(QStringLiteral("&Sortear a Música"), this, [this] { jogo_->comandoSortear(); })->setCheckable(true);
 }
 
 void Rovavevu::prepararMenuMusica() {

@@ -17,6 +17,7 @@
 #include "common_qt/TecladoNaJanela.h"
 #include "common_qt/Zoom.h"
 #include "crossword/core/Textos.h"
+#include "crossword/draw/Arte.h"
 #include "crossword/core/TextosAjuda.h"
 #include "crossword/ui/Acesso.h"
 #include "crossword/ui/Criando.h"
@@ -44,13 +45,20 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
   proprios.impressora = &printer_;
   proprios.musica = &music_;
   proprios.clipboard = &clipboard_;
+  setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
+  criarArea();
+  // The menus come before the game: its notebook may still be drawing on another thread
+  // (see main), and the menus need nothing of the game until they are opened.
+  criarMenus();
   jogo_ = std::make_unique<Jogo>(servicos ? *servicos : proprios, pastas, *this);
   sound_.setOnLateFailure([this] { jogo_->falhaDeSom(); });
   music_.setSoundfont(common::chosenSoundfont(pastas.config / kArquivoSoundfont));
   music_.setOnLateFailure([this](const std::string& arquivo) { jogo_->musicaNaoTocou(arquivo); });
-  setWindowTitle(QString::fromUtf8(textos::kTituloPrincipal));
+  criarMenuMusica(musica_);
   criarControles();
-  criarMenus();
+  // The zoom takes the finished content.
+  zoom_ = new common::WindowZoom(this, QSize(624, 440), pastas.config / kArquivoTamanho);
+  zoom_->addMenu(configurar_);
   // The board holds the keyboard: what it has under its cursor is what a screen reader reads.
   common::manterTecladoNaJanela(this, picture1_);
   timer1_.setInterval(250);
@@ -58,6 +66,12 @@ Rovavevu::Rovavevu(const common::ProgramFolders& pastas, const Servicos* servico
 }
 
 Rovavevu::~Rovavevu() = default;
+
+void Rovavevu::anteciparDesenhos() {
+  common::carregarFormatosDeImagem();
+  imagemCaderno();
+  common::carregarFontes({QApplication::font(), fonteDicas()});
+}
 
 void Rovavevu::iniciar() {
   jogo_->iniciarEstado(screen() ? screen()->depth() > 8 : true);
@@ -79,7 +93,7 @@ void Rovavevu::iniciar() {
   });
 }
 
-void Rovavevu::criarControles() {
+void Rovavevu::criarArea() {
   area_ = new QWidget(this);
   area_->setAutoFillBackground(true);
   QPalette pal = area_->palette();
@@ -90,7 +104,9 @@ void Rovavevu::criarControles() {
   pal.setColor(QPalette::Disabled, QPalette::Text, common::paletteQColor(8));
   area_->setPalette(pal);
   setCentralWidget(area_);
+}
 
+void Rovavevu::criarControles() {
   Tabuleiro& t = jogo_->tabuleiro;
   picture1_ = new Superficie(t.picture1, area_);
   picture1_->setGeometry(8, 0, kLarguraTabuleiro, kAlturaTabuleiro);
@@ -154,40 +170,38 @@ void Rovavevu::criarMenus() {
     connect(a, &QAction::triggered, this, std::forward<decltype(fn)>(fn));
     return a;
   };
-  Jogo& j = *jogo_;
-
   QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-  acao(arquivo, "&Novo", [&j] { j.comandoNovo(); }, Qt::Key_F2);
-  acao(arquivo, "A&brir", [&j] { j.comandoAbrir(); });
-  salvar_ = acao(arquivo, "&Salvar", [&j] { j.comandoSalvar(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  salvarComo_ = acao(arquivo, "Salvar &como...", [&j] { j.comandoSalvarComo(); });
+  acao(arquivo, "&Novo", [this] { jogo_->comandoNovo(); }, Qt::Key_F2);
+  acao(arquivo, "A&brir", [this] { jogo_->comandoAbrir(); });
+  salvar_ = acao(arquivo, "&Salvar", [this] { jogo_->comandoSalvar(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  salvarComo_ = acao(arquivo, "Salvar &como...", [this] { jogo_->comandoSalvarComo(); });
   imprimir_ = acao(arquivo, "&Imprimir", [this] {
     if (principalHabilitada()) jogo_->Imprimir();
   }, QKeySequence(Qt::CTRL | Qt::Key_P));
   imprimirComOpcoes_ = acao(arquivo, common::textos::kMenuImprimirComOpcoes, [this] { imprimirComOpcoes(); },
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  exportarPdf_ = acao(arquivo, common::textos::kMenuExportarPdf, [&j] { j.exportarPdf(); });
+  exportarPdf_ = acao(arquivo, common::textos::kMenuExportarPdf, [this] { jogo_->exportarPdf(); });
   folhasTurma_ = acao(arquivo, common::textos::kMenuFolhasTurma, [this] { folhasParaTurma(); });
   separadorRecentes1_ = arquivo->addSeparator();
-  for (int i = 1; i <= 4; ++i) recente_[i - 1] = acao(arquivo, "", [&j, i] { j.abrirRecente(i); });
+  for (int i = 1; i <= 4; ++i) recente_[i - 1] = acao(arquivo, "", [this, i] { jogo_->abrirRecente(i); });
   separadorRecentes2_ = arquivo->addSeparator();
-  excluirAtalhos_ = acao(arquivo, "Excluir Atal&hos", [&j] { j.excluirAtalhos(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
+  excluirAtalhos_ = acao(arquivo, "Excluir Atal&hos", [this] { jogo_->excluirAtalhos(); }, QKeySequence(Qt::CTRL | Qt::Key_H));
   arquivo->addSeparator();
   acao(arquivo, "Sai&r", [this] { close(); });
   connect(arquivo, &QMenu::aboutToShow, this, [this] { prepararMenuArquivo(); });
 
   QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
   copiar_ = editar->addMenu(QStringLiteral("&Copiar"));
-  acao(copiar_, "&Palavras-Rovavevu", [&j] { j.copiarPalavrasRovavevu(); });
+  acao(copiar_, "&Palavras-Rovavevu", [this] { jogo_->copiarPalavrasRovavevu(); });
   QMenu* dicas = copiar_->addMenu(QStringLiteral("&Dicas"));
-  acao(dicas, "&Texto", [&j] { j.copiarDicasTexto(); });
-  acao(dicas, "&Figura", [&j] { j.copiarDicasFigura(); });
-  acao(copiar_, "&Solução", [&j] { j.copiarSolucao(); });
+  acao(dicas, "&Texto", [this] { jogo_->copiarDicasTexto(); });
+  acao(dicas, "&Figura", [this] { jogo_->copiarDicasFigura(); });
+  acao(copiar_, "&Solução", [this] { jogo_->copiarSolucao(); });
   editar->addSeparator();
   criarPersonalizado_ = acao(editar, "Criar &Personalizado", [this] { abrirPersonalizado(); });
-  exibirSolucao_ = acao(editar, "&Exibir Solução", [&j] { j.ExibirSolucao(); }, Qt::Key_F8);
+  exibirSolucao_ = acao(editar, "&Exibir Solução", [this] { jogo_->ExibirSolucao(); }, Qt::Key_F8);
   exibirSolucao_->setCheckable(true);
-  socorro_ = acao(editar, "&Socorro !!!", [&j] { j.Socorro(); }, Qt::Key_F9);
+  socorro_ = acao(editar, "&Socorro !!!", [this] { jogo_->Socorro(); }, Qt::Key_F9);
   QMenu* nivel = editar->addMenu(QStringLiteral("Dific&uldade do Jogo"));
   const char* niveis[] = {nullptr, "&Fácil", "&Médio", "&Difícil"};
   for (int k = 1; k <= 3; ++k) {
@@ -198,8 +212,8 @@ void Rovavevu::criarMenus() {
     dificuldade_[k]->setCheckable(true);
   }
   editar->addSeparator();
-  desistir_ = acao(editar, "&Desistir", [&j] { j.Desistir(); });
-  reiniciar_ = acao(editar, "&Reiniciar", [&j] { j.Reiniciar(); });
+  desistir_ = acao(editar, "&Desistir", [this] { jogo_->Desistir(); });
+  reiniciar_ = acao(editar, "&Reiniciar", [this] { jogo_->Reiniciar(); });
   editar->addSeparator();
   palavras_ = acao(editar, "P&alavras", [this] { abrirEditorPalavras(); });
   connect(editar, &QMenu::aboutToShow, this, [this] { prepararMenuEditar(); });
@@ -216,9 +230,7 @@ void Rovavevu::criarMenus() {
   });
   som_->setCheckable(true);
   musica_ = configurar->addMenu(QStringLiteral("&Música"));
-  criarMenuMusica(musica_);
-  zoom_ = new common::WindowZoom(this, QSize(624, 440), jogo_->pastas().config / kArquivoTamanho);
-  zoom_->addMenu(configurar);
+  configurar_ = configurar;
   connect(configurar, &QMenu::aboutToShow, this, [this] { prepararMenuConfigurar(); });
 
   QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));

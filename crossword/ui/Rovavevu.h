@@ -52,6 +52,10 @@ class Rovavevu final : public QMainWindow, public IJanela {
   common::WindowZoom& zoom() { return *zoom_; }
   // Start-up after the window is shown.
   void iniciar();
+  // What the window's first picture needs that another thread can do while the window is
+  // made: the notebook's drawing and the fonts and plugins of the widgets. Needs the
+  // QApplication, and the font configuration loaded.
+  static void anteciparDesenhos();
 
   // IJanela
   void habilitarPrincipal(bool habilitada) override;
@@ -74,6 +78,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  void criarArea();
   void criarControles();
   void criarMenus();
   void prepararMenuArquivo();
@@ -127,6 +132,7 @@ class Rovavevu final : public QMainWindow, public IJanela {
   std::array<QAction*, 4> dificuldade_{};
   QAction *aparencia_ = nullptr, *som_ = nullptr;
   QMenu* musica_ = nullptr;
+  QMenu* configurar_ = nullptr;
   QPointer<QWidget> aparencia_dlg_;
   QPointer<QWidget> editorPalavras_;
   QPointer<QWidget> personalizado_;

@@ -20,13 +20,17 @@ int main(int argc, char** argv) {
   // The font configuration loads while Qt starts.
   common::FontesAntecipadas fontes;
   QApplication app(argc, argv);
+  fontes.join();
+  // While the window is made, other threads open the session bus for the accessibility
+  // bridge and draw what the first picture needs.
+  common::TrabalhoAntecipado barramento(common::abrirBarramentoDaSessao);
+  common::TrabalhoAntecipado desenhos(rovavevu::Rovavevu::anteciparDesenhos);
   common::installTranslations(app);
   common::identifyProgram(app, "rovavevu");
   common::SingleInstance instancia(QStringLiteral("rovavevu"));
   if (!instancia.isFirst()) return 0;
   auto pastas = common::programFolders("rovavevu");
   const auto copia = common::ShippedCopy::attach(pastas, {"Palavras.Dat"});
-  fontes.join();
   rovavevu::Rovavevu janela(pastas, nullptr, QGuiApplication::primaryScreen()->availableGeometry());
   // Without a window manager a maximise request is not honoured: cover the screen.
   janela.setGeometry(janela.screen()->availableGeometry());

@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <unistd.h>
 
@@ -137,6 +140,28 @@ TEST(PrimeiraPintura, RunsOnceTheWindowHasPaintedAndAtOnceWhenItHas) {
   EXPECT_EQ(chamadas, 1);
   common::depoisDaPrimeiraPintura(&w, [&] { ++chamadas; });
   EXPECT_EQ(chamadas, 2);
+}
+
+// Work started ahead runs beside the window's thread; join() and the destructor wait for it,
+// so that nothing it draws is read half made.
+TEST(PrimeiraPintura, WorkAheadRunsOnAThreadOfItsOwnAndIsWaitedFor) {
+  for (const bool destrutor : {false, true}) {
+    std::atomic<bool> feito{false};
+    std::thread::id onde;
+    {
+      common::TrabalhoAntecipado t([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        onde = std::this_thread::get_id();
+        feito = true;
+      });
+      if (!destrutor) {
+        t.join();
+        EXPECT_TRUE(feito);
+      }
+    }
+    EXPECT_TRUE(feito) << destrutor;
+    EXPECT_NE(onde, std::this_thread::get_id()) << destrutor;
+  }
 }
 
 // The buffer made before the widgets takes the window's geometry, and what the first picture

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
 #include "crossword/core/Gerador.h"
@@ -193,4 +195,14 @@ TEST(Arte, GlyphTableAndStripGeometry) {
     EXPECT_GT(pretos, 8) << g;
     EXPECT_EQ(pretos, vermelhos) << g;
   }
+}
+
+// The window's first picture takes the notebook another thread drew while the window was
+// made: its title and shapes must come out as they do on the window's own thread.
+TEST(Arte, TheNotebookDrawnOnAnotherThreadIsTheSame) {
+  QImage outra;
+  std::thread([&] { outra = desenharCaderno(); }).join();
+  const QImage aqui = desenharCaderno();
+  EXPECT_EQ(outra, aqui);
+  EXPECT_EQ(imagemCaderno(), aqui);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include <QGuiApplication>
@@ -362,4 +363,15 @@ TEST_F(TramalexDesenho, AccentsOfTheTopRowStayInsideTheCellAndDistinct) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(g, desenhos[j]) << "same as code " << int(grupo[j]);
       }
     }
+}
+
+// The word panel's notebook is drawn by another thread while the window is made: its title
+// and lines must come out as they do on the window's own thread.
+TEST(Desenho, TheNotebookDrawnOnAnotherThreadIsTheSame) {
+  garantirAplicacao();
+  QImage outra;
+  std::thread([&] { outra = desenharCaderno(); }).join();
+  const QImage aqui = desenharCaderno();
+  EXPECT_EQ(outra, aqui);
+  EXPECT_EQ(imagemCaderno(), aqui);
 }

@@ -43,8 +43,8 @@ long numeroInicial(const std::string& s) {
 }  // namespace
 
 Controle::Controle(Servicos s) : superficie(novaSuperficie()), s_(std::move(s)) {
+  // The word panel is drawn by iniciar(), which starts every game.
   caption = textos::kTituloPrograma;
-  ExibirPalavras();
 }
 
 void Controle::redesenhar() {

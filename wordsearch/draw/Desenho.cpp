@@ -342,9 +342,13 @@ QImage desenharCaderno() {
   return img;
 }
 
-void ExibirPalavras(QImage& painel, const Estado& e) {
+const QImage& imagemCaderno() {
   static const QImage caderno = desenharCaderno();
-  painel = caderno.copy();
+  return caderno;
+}
+
+void ExibirPalavras(QImage& painel, const Estado& e) {
+  painel = imagemCaderno().copy();
   QPainter p(&painel);
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(10);

@@ -46,6 +46,8 @@ void linhasDeVerificacao(QImage& img, const Estado& e);
 
 // Notebook page 241 x 331 with the ruled lines, margin, title and turned-down corner.
 QImage desenharCaderno();
+// The empty notebook, drawn once for the whole program (from any thread).
+const QImage& imagemCaderno();
 // The word list: the notebook with the 15 labels of the current page.
 void ExibirPalavras(QImage& painel, const Estado& e);
 // Geometry of label j (0..14) on the panel.

@@ -13,6 +13,7 @@
 #include "common/Recentes.h"
 #include "common/TextosFolhas.h"
 #include "common/Win1252.h"
+#include "common_qt/PrimeiraPintura.h"
 #include "common_qt/Surface.h"
 #include "common_qt/TecladoNaJanela.h"
 #include "common_qt/Zoom.h"
@@ -155,6 +156,15 @@ CacaPalavras::CacaPalavras(Servicos servicos, QWidget* parent, const QRect& inic
 }
 
 void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPixmap::fromImage(desenharMao()), 9, 1)); }
+
+void CacaPalavras::anteciparDesenhos() {
+  common::carregarFormatosDeImagem();
+  imagemCaderno();
+  QFont palavras(QStringLiteral("Arial"));
+  palavras.setPointSize(10);
+  palavras.setBold(true);
+  common::carregarFontes({QApplication::font(), palavras});
+}
 
 CacaPalavras::~CacaPalavras() {
   c_.aoDica = nullptr;

@@ -47,6 +47,10 @@ class CacaPalavras : public QMainWindow {
   QWidget* Image1() const;
   // The page corner's hand cursor, once the window has painted: cursors load the cursor theme.
   void aplicarCursores();
+  // What the window's first picture needs that another thread can do while the window is
+  // made: the notebook's drawing and the fonts and plugins of the widgets. Needs the
+  // QApplication, and the font configuration loaded.
+  static void anteciparDesenhos();
   CriarNovo* criarNovo() const;
   EditarPalavras* editarPalavras() const;
   ConfigurarTela* configurarTela() const;

@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
   // The font configuration loads while Qt starts.
   common::FontesAntecipadas fontes;
   QApplication app(argc, argv);
+  fontes.join();
+  // While the window is made, other threads open the session bus for the accessibility
+  // bridge and draw what the first picture needs.
+  common::TrabalhoAntecipado barramento(common::abrirBarramentoDaSessao);
+  common::TrabalhoAntecipado desenhos(cacapalavras::CacaPalavras::anteciparDesenhos);
   common::installTranslations(app);
   common::identifyProgram(app, "tramalex");
   common::SingleInstance instancia(QStringLiteral("tramalex"));
@@ -35,7 +40,6 @@ int main(int argc, char** argv) {
   common::QtSound som;
   common::QtEventPump eventos;
   common::QtPrinter impressora;
-  fontes.join();
   auto pastas = common::programFolders("tramalex");
   const auto copia = common::ShippedCopy::attach(pastas, {"*.CP"});
   cacapalavras::CacaPalavras janela({dialogs, som, relogio, random, eventos, pastas, &impressora}, nullptr,
