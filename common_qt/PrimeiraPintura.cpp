@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QPointer>
@@ -158,10 +157,6 @@ void TrabalhoAntecipado::join() {
 void carregarFormatosDeImagem() {
   // Listing the formats loads every plugin, as reading the style's first icon would.
   QImageReader::supportedImageFormats();
-}
-
-void carregarFontes(const std::vector<QFont>& fontes) {
-  for (const QFont& f : fontes) QFontMetrics(f).height();
 }
 
 void abrirBarramentoDaSessao() { QDBusConnection::sessionBus(); }

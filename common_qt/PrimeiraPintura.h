@@ -6,9 +6,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
-
-#include <QFont>
 
 class QRect;
 class QWidget;
@@ -41,10 +38,10 @@ class FontesAntecipadas {
   std::thread t_;
 };
 
-// Work the first picture needs that touches no widget (drawing on images, loading plugins,
-// looking up fonts) runs on a thread of its own while the window's widgets are made. Start
-// it once the QApplication exists. What the window's thread needs of it waits for it where
-// it is shared (a function-local static, a lock of Qt's); join() and the destructor end it.
+// Work the first picture needs that touches no widget (drawing on images, loading plugins)
+// runs on a thread of its own while the window's widgets are made. Start it once the
+// QApplication exists. What the window's thread needs of it waits for it where it is shared
+// (a function-local static, a lock of Qt's); join() and the destructor end it.
 class TrabalhoAntecipado {
  public:
   explicit TrabalhoAntecipado(std::function<void()> trabalho);
@@ -57,11 +54,9 @@ class TrabalhoAntecipado {
   std::thread t_;
 };
 
-// What any window's first picture loads that another thread can load first: the image
-// format plugins, through which Qt's style reads its icons (the menu bar has one) ...
+// Loads the image format plugins, through which Qt's style reads its icons (a menu bar has
+// one): another thread can load them before the window's thread needs them.
 void carregarFormatosDeImagem();
-// ... and the fallback fonts of each of `fontes`, whose lists every thread shares.
-void carregarFontes(const std::vector<QFont>& fontes);
 
 // Opens the session bus. The accessibility bridge opens it when the first widget asks whether
 // a screen reader listens, and the window's thread waits until it is open: with no bus

@@ -70,7 +70,6 @@ Rovavevu::~Rovavevu() = default;
 void Rovavevu::anteciparDesenhos() {
   common::carregarFormatosDeImagem();
   imagemCaderno();
-  common::carregarFontes({QApplication::font(), fonteDicas()});
 }
 
 void Rovavevu::iniciar() {

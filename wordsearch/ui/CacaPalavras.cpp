@@ -160,10 +160,6 @@ void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPix
 void CacaPalavras::anteciparDesenhos() {
   common::carregarFormatosDeImagem();
   imagemCaderno();
-  QFont palavras(QStringLiteral("Arial"));
-  palavras.setPointSize(10);
-  palavras.setBold(true);
-  common::carregarFontes({QApplication::font(), palavras});
 }
 
 CacaPalavras::~CacaPalavras() {
