@@ -65,13 +65,18 @@ class EsperaPintura final : public QObject {
     auto* vigia = new QTimer(this);
     vigia->setInterval(1);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServidorMs);
-    connect(vigia, &QTimer::timeout, this, [this, c, pedido, limite] {
+    connect(vigia, &QTimer::timeout, this, [this, vigia, c, pedido, limite] {
+      if (!depois_) return vigia->stop();
       void* resposta = nullptr;
       xcb_generic_error_t* erro = nullptr;
       const bool chegou = xcb_poll_for_reply(c, pedido, &resposta, &erro) != 0;
       std::free(resposta);
       std::free(erro);
-      if (chegou || xcb_connection_has_error(c) || std::chrono::steady_clock::now() >= limite) disparar();
+      if (chegou || xcb_connection_has_error(c)) return disparar();
+      if (std::chrono::steady_clock::now() < limite) return;
+      // An answer that comes later is dropped when it comes.
+      xcb_discard_reply(c, pedido);
+      disparar();
     });
     vigia->start();
   }

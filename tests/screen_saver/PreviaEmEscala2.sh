@@ -52,9 +52,19 @@ desenhar_em() {
   processo=$!
 }
 
-desenhar_em "$dentro"
-n=$(primeira_forma "$dentro")
-kill "$processo"; wait "$processo" 2>/dev/null; processo=""
+# The first shape lands at random: now and then at a corner, where the window's edges cut it
+# both ways and it measures less than it is. A shape too small is drawn again, by a new run, up
+# to three times; one too large never comes from a cut.
+medir_em() {  # window to draw in, window to read; echoes the first shape's extent
+  desenhar_em "$1"
+  primeira_forma "$2"
+  kill "$processo"; wait "$processo" 2>/dev/null; processo=""
+}
+
+for tentativa in 1 2 3; do
+  n=$(medir_em "$dentro" "$dentro")
+  [ "$n" -gt 20 ] && break
+done
 # A circle of 32 x 32 is 29 pixels across (45 after a second step); one of 64 x 64 is 58.
 [ "$n" -gt 20 ] && [ "$n" -le 48 ] || falha "na prévia aninhada a forma mede $n pixels (esperado: um círculo de 32 x 32)"
 
@@ -63,7 +73,9 @@ kill "$processo"; wait "$processo" 2>/dev/null; processo=""
 kill $outros 2>/dev/null
 outros=""
 raiz=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-desenhar_em "$raiz"
-m=$(primeira_forma root)
+for tentativa in 1 2 3; do
+  m=$(medir_em "$raiz" root)
+  [ "$m" -ge 52 ] && break
+done
 [ "$m" -ge 52 ] || falha "na janela raiz a forma mede $m pixels (esperado: um círculo de 64 x 64)"
 echo "OK: a forma mede $n pixels na prévia aninhada e $m na janela raiz"
