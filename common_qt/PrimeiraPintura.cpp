@@ -30,7 +30,8 @@ namespace common {
 namespace {
 
 // Watches the window's expose events: the widgets paint and flush while the window handles
-// the first one, so what is posted from here runs after the picture reached the screen.
+// the first one, so what is posted from here runs after the picture was handed over; on X11
+// it then waits for the server to have drawn it.
 class EsperaPintura final : public QObject {
  public:
   EsperaPintura(QWindow* janela, std::function<void()> depois) : QObject(janela), depois_(std::move(depois)) {
