@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/Folders.h"
 #include "common/TextosArquivos.h"
@@ -31,13 +32,23 @@ namespace {
 
 // Watches the window's expose events: the widgets paint and flush while the window handles
 // the first one, so what is posted from here runs after the picture was handed over; on X11
-// it then waits for the server to have drawn it.
+// it then waits for the server to have drawn it. One per window holds all that waits, in the
+// order it was asked for.
 class EsperaPintura final : public QObject {
  public:
-  EsperaPintura(QWindow* janela, std::function<void()> depois) : QObject(janela), depois_(std::move(depois)) {
+  explicit EsperaPintura(QWindow* janela) : QObject(janela) {
     janela->installEventFilter(this);
     QTimer::singleShot(kLimiteMs, this, [this] { disparar(); });
   }
+
+  // The window's watcher that has not yet run what it holds, made when there is none.
+  static EsperaPintura& da(QWindow* janela) {
+    for (auto* e : janela->findChildren<EsperaPintura*>(Qt::FindDirectChildrenOnly))
+      if (!e->disparou_) return *e;
+    return *new EsperaPintura(janela);
+  }
+
+  void adicionar(std::function<void()> depois) { depois_.push_back(std::move(depois)); }
 
   bool eventFilter(QObject* alvo, QEvent* e) override {
     if (e->type() == QEvent::Expose && static_cast<QWindow*>(alvo)->isExposed() && !pintou_) {
@@ -67,7 +78,7 @@ class EsperaPintura final : public QObject {
     vigia->setInterval(1);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServidorMs);
     connect(vigia, &QTimer::timeout, this, [this, vigia, c, pedido, limite] {
-      if (!depois_) return vigia->stop();
+      if (disparou_) return vigia->stop();
       void* resposta = nullptr;
       xcb_generic_error_t* erro = nullptr;
       const bool chegou = xcb_poll_for_reply(c, pedido, &resposta, &erro) != 0;
@@ -83,16 +94,17 @@ class EsperaPintura final : public QObject {
   }
 
   void disparar() {
-    if (!depois_) return;
+    if (disparou_) return;
+    disparou_ = true;
     parent()->removeEventFilter(this);
     const auto depois = std::move(depois_);
-    depois_ = nullptr;
     deleteLater();
-    depois();
+    for (const auto& f : depois) f();
   }
 
-  std::function<void()> depois_;
+  std::vector<std::function<void()>> depois_;
   bool pintou_ = false;
+  bool disparou_ = false;
 };
 
 }  // namespace
@@ -104,7 +116,7 @@ void depoisDaPrimeiraPintura(QWidget* janela, std::function<void()> depois) {
     janela->window()->winId();
     w = janela->window()->windowHandle();
   }
-  new EsperaPintura(w, std::move(depois));
+  EsperaPintura::da(w).adicionar(std::move(depois));
 }
 
 void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy> copia,
@@ -120,17 +132,10 @@ void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy>
   });
 }
 
-FontesAntecipadas::FontesAntecipadas() {
+void carregarConfiguracaoDeFontes() {
   // fontconfig is already loaded with Qt; the lookup costs nothing when it is not there.
   using FcInit = int (*)();
-  if (auto* iniciar = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit")))
-    t_ = std::thread([iniciar] { iniciar(); });
-}
-
-FontesAntecipadas::~FontesAntecipadas() { join(); }
-
-void FontesAntecipadas::join() {
-  if (t_.joinable()) t_.join();
+  if (auto* iniciar = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"))) iniciar();
 }
 
 namespace {

@@ -25,23 +25,10 @@ void depoisDaPrimeiraPintura(QWidget* janela, std::function<void()> depois);
 void copiarDepoisDaPrimeiraPintura(QWidget* janela, std::shared_ptr<ShippedCopy> copia,
                                    std::function<void(const std::string& aviso)> avisar);
 
-// Loads the font configuration on a thread of its own while Qt starts, instead of when the
-// first text is measured. Join it (the object going away joins it) before any thread measures
-// or draws text, so that only one thread ever reads the configuration.
-class FontesAntecipadas {
- public:
-  FontesAntecipadas();
-  ~FontesAntecipadas();
-  void join();
-
- private:
-  std::thread t_;
-};
-
-// Work the first picture needs that touches no widget (drawing on images, loading plugins)
-// runs on a thread of its own while the window's widgets are made. Start it once the
-// QApplication exists. What the window's thread needs of it waits for it where it is shared
-// (a function-local static, a lock of Qt's); join() and the destructor end it.
+// Work the first picture needs that touches no widget (loading configuration and plugins,
+// drawing on images) runs on a thread of its own while Qt starts or the window's widgets are
+// made. What the window's thread needs of it waits for it where it is shared (a
+// function-local static, a lock of Qt's); join() and the destructor end it.
 class TrabalhoAntecipado {
  public:
   explicit TrabalhoAntecipado(std::function<void()> trabalho);
@@ -53,6 +40,11 @@ class TrabalhoAntecipado {
  private:
   std::thread t_;
 };
+
+// Loads the font configuration, which otherwise loads when the first text is measured. Run
+// it while Qt starts, and join it before any thread measures or draws text, so that only one
+// thread ever reads the configuration.
+void carregarConfiguracaoDeFontes();
 
 // Loads the image format plugins, through which Qt's style reads its icons (a menu bar has
 // one): another thread can load them before the window's thread needs them.

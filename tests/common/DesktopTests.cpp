@@ -125,15 +125,19 @@ TEST(PrimeiraPintura, RunsOnceTheWindowHasPaintedAndAtOnceWhenItHas) {
   Pintada w;
   w.resize(120, 80);
   int chamadas = 0, pinturasAntes = -1;
+  std::string ordem;
   common::depoisDaPrimeiraPintura(&w, [&] {
     ++chamadas;
     pinturasAntes = w.pinturas;
+    ordem += "a";
   });
+  common::depoisDaPrimeiraPintura(&w, [&] { ordem += "b"; });
   QCoreApplication::processEvents();
   EXPECT_EQ(chamadas, 0);  // not shown yet
   w.show();
   ASSERT_TRUE(esperarEventos([&] { return chamadas == 1; }));
   EXPECT_GT(pinturasAntes, 0);
+  EXPECT_EQ(ordem, "ab");  // all that waited, in the order it was asked for
   w.hide();
   w.show();
   esperarEventos([] { return false; }, 100);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   common::prepareEnvironment();
   if (!common::displayReachable()) return 1;
   // The font configuration loads while Qt starts.
-  common::FontesAntecipadas fontes;
+  common::TrabalhoAntecipado fontes(common::carregarConfiguracaoDeFontes);
   QApplication app(argc, argv);
   fontes.join();
   // While the window is made, other threads open the session bus for the accessibility
