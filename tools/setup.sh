@@ -13,7 +13,7 @@ mode=run
 # Building and running the programs.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libpulse-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
-  qt6-translations-l10n libxcb1-dev)
+  qt6-translations-l10n libxcb1-dev libxcb-shm0-dev)
 # Run time on a Wayland desktop: Qt's Wayland platform, for the screen saver's "/s" and "/c".
 RUN_PACKAGES+=(qt6-wayland)
 # Tests, benchmarks and the package checks.
