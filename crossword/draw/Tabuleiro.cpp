@@ -17,9 +17,15 @@ using common::outlineBox;
 using common::paletteQColor;
 using common::RasterOp;
 
+const QImage& tabuleiroVazio() {
+  static const QImage vazio = common::newSurface(kLarguraTabuleiro, kAlturaTabuleiro, common::paletteColor(7));
+  return vazio;
+}
+
+// Both pictures are copied on their first drawing (QImage shares its pixels until then).
 Tabuleiro::Tabuleiro()
-    : picture1(common::newSurface(kLarguraTabuleiro, kAlturaTabuleiro, common::paletteColor(7))),
-      picture2(imagemCaderno().copy()),
+    : picture1(tabuleiroVazio()),
+      picture2(imagemCaderno()),
       picture5(common::newSurface(16, 16, common::rgb(255, 255, 200))) {}
 
 void definirCorFundo(Tabuleiro& t, common::Rgb cor) { t.picture5.fill(common::toQColor(cor)); }
@@ -89,13 +95,13 @@ void ExibirDicas(const Estado& e, Tabuleiro& t) {
 }
 
 void limparDesenho(Tabuleiro& t) {
-  t.picture1.fill(paletteQColor(7));
+  // The clue identifiers are drawn on the notebook's white lines: the empty notebook and the
+  // empty board are the whole picture of a cleared screen.
+  t.picture1 = tabuleiroVazio();
+  t.picture2 = imagemCaderno();
   for (auto& h : t.image2) h.habilitado = false;
   t.image3Habilitado = false;
-  for (int k = 1; k <= kLinhasDicas; ++k) {
-    t.label1[k - 1] = {};
-    fillBox(t.picture2, 25, 16 * k + 33, 37, 16 * k + 42, paletteQColor(15));
-  }
+  for (auto& l : t.label1) l = {};
 }
 
 void BuscarSocorro(const Estado& e, Tabuleiro& t) {

@@ -30,6 +30,11 @@ struct PontoQuente {  // Image2(n): a 16 × 16 click area on the board
   bool habilitado = false;
 };
 
+// The board before its first crossword: palette 7 all over. Made once; a new Tabuleiro shares
+// it, and with imagemCaderno() its clue panel, until it first draws on them, so that another
+// thread can make both while the window is being built.
+const QImage& tabuleiroVazio();
+
 struct Tabuleiro {
   Tabuleiro();
   QImage picture1;  // the board

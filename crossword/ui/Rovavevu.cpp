@@ -70,6 +70,7 @@ Rovavevu::~Rovavevu() = default;
 void Rovavevu::anteciparDesenhos() {
   common::carregarFormatosDeImagem();
   imagemCaderno();
+  tabuleiroVazio();
 }
 
 void Rovavevu::iniciar() {

@@ -53,8 +53,8 @@ class Rovavevu final : public QMainWindow, public IJanela {
   // Start-up after the window is shown.
   void iniciar();
   // What the window's first picture needs that another thread can do while the window is
-  // made: the notebook's drawing and the image plugins of the widgets. Needs the
-  // QApplication, and the font configuration loaded.
+  // made: the notebook's drawing, the empty board and the image plugins of the widgets.
+  // Needs the QApplication, and the font configuration loaded.
   static void anteciparDesenhos();
 
   // IJanela

@@ -168,6 +168,11 @@ TEST(Tabuleiro, ClearingErasesBoardIdentifiersAndHotSpots) {
   EXPECT_EQ(c.t.picture2.pixel(24, 60), margem);
   EXPECT_FALSE(c.t.image2[1].habilitado);
   EXPECT_FALSE(c.t.image3Habilitado);
+  // Nothing else stays: the notebook, white where the identifiers stood, and a grey board.
+  QImage caderno = desenharCaderno();
+  for (int k = 1; k <= 13; ++k) common::fillBox(caderno, 25, 16 * k + 33, 37, 16 * k + 42, common::paletteQColor(15));
+  EXPECT_EQ(c.t.picture2, caderno);
+  EXPECT_EQ(c.t.picture1, common::newSurface(kLarguraTabuleiro, kAlturaTabuleiro, paletteColor(7)));
 }
 
 TEST(Arte, GlyphTableAndStripGeometry) {
@@ -205,4 +210,24 @@ TEST(Arte, TheNotebookDrawnOnAnotherThreadIsTheSame) {
   const QImage aqui = desenharCaderno();
   EXPECT_EQ(outra, aqui);
   EXPECT_EQ(imagemCaderno(), aqui);
+}
+
+// A new board starts from the pictures made ahead for every window; drawing a crossword and
+// its clues on one must never reach them, or the next game would start from that crossword.
+TEST(Tabuleiro, DrawingOnABoardLeavesTheSharedStartingPicturesAlone) {
+  const QImage vazio = tabuleiroVazio().copy();
+  const QImage caderno = desenharCaderno();
+  ASSERT_EQ(vazio.size(), QSize(kLarguraTabuleiro, kAlturaTabuleiro));
+  EXPECT_EQ(vazio.pixel(100, 100), pal(7));
+  {
+    Cena c;
+    ExibirDicas(c.e, c.t);
+    ASSERT_NE(c.t.picture1, vazio);
+    ASSERT_NE(c.t.picture2, caderno);
+  }
+  EXPECT_EQ(tabuleiroVazio(), vazio);
+  EXPECT_EQ(imagemCaderno(), caderno);
+  const Tabuleiro novo;
+  EXPECT_EQ(novo.picture1, vazio);
+  EXPECT_EQ(novo.picture2, caderno);
 }

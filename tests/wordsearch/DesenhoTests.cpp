@@ -375,3 +375,26 @@ TEST(Desenho, TheNotebookDrawnOnAnotherThreadIsTheSame) {
   EXPECT_EQ(outra, aqui);
   EXPECT_EQ(imagemCaderno(), aqui);
 }
+
+// A new or cleared board and an empty word list start from pictures made once for the whole
+// program; drawing a game on them must never reach those, or the next game would start from
+// the last one's letters.
+TEST_F(TramalexDesenho, DrawingAGameLeavesTheSharedStartingPicturesAlone) {
+  const QImage vazia = superficieVazia().copy();
+  const QImage caderno = desenharCaderno();
+  EXPECT_EQ(vazia, novaSuperficie());
+
+  Estado e = tabuleiro(1, false);
+  e.TabelaPalavras[2].Texto = "PALAVRA";
+  QImage superficie = superficieVazia();
+  exibirCP(superficie, e);
+  QImage painel;
+  ExibirPalavras(painel, e);
+  ASSERT_NE(superficie, vazia);
+  ASSERT_NE(painel, caderno);
+  EXPECT_EQ(superficieVazia(), vazia);
+  EXPECT_EQ(imagemCaderno(), caderno);
+
+  ExibirPalavras(painel, Estado{});
+  EXPECT_EQ(painel, caderno);
+}

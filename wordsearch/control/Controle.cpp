@@ -42,7 +42,7 @@ long numeroInicial(const std::string& s) {
 
 }  // namespace
 
-Controle::Controle(Servicos s) : superficie(novaSuperficie()), s_(std::move(s)) {
+Controle::Controle(Servicos s) : superficie(superficieVazia()), s_(std::move(s)) {
   // The word panel is drawn by iniciar(), which starts every game.
   caption = textos::kTituloPrograma;
 }
@@ -80,7 +80,7 @@ void Controle::gravarConfiguracao() {
 
 void Controle::LimparTela() {
   limparModelo(e);
-  limparSuperficie(superficie);
+  superficie = superficieVazia();
   superficieHabilitada = false;
   linhaVisivel = false;
   cursorVisivel = false;

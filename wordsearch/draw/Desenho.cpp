@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <optional>
 
 #include "common/Win1252.h"
 #include "common_qt/Surface.h"
@@ -196,6 +197,11 @@ QImage novaSuperficie(int largura, int altura) {
 
 void limparSuperficie(QImage& img) { img.fill(paletteQColor(7)); }
 
+const QImage& superficieVazia() {
+  static const QImage vazia = novaSuperficie();
+  return vazia;
+}
+
 void ExibirCPComum(QImage& img, const Estado& e) {
   limparSuperficie(img);
   Pintor p(img, e);
@@ -348,8 +354,10 @@ const QImage& imagemCaderno() {
 }
 
 void ExibirPalavras(QImage& painel, const Estado& e) {
-  painel = imagemCaderno().copy();
-  QPainter p(&painel);
+  // The page is shared with imagemCaderno() until a word is written on it: an empty list (every
+  // start) copies nothing.
+  painel = imagemCaderno();
+  std::optional<QPainter> p;
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(10);
   f.setBold(true);
@@ -357,12 +365,13 @@ void ExibirPalavras(QImage& painel, const Estado& e) {
     const int k = common::isTrue(e.PrimeiraPagina) ? j + 1 : j + 16;
     const Entrada& x = e.TabelaPalavras[k];
     if (x.Texto.empty()) continue;
+    if (!p) p.emplace(&painel);
     const bool achada = common::isTrue(x.Encontrada);
     f.setStrikeOut(achada);
-    p.setFont(f);
-    p.setPen(paletteQColor(achada ? 12 : 0));
-    p.drawText(QRect(kEsquerdaRotulo, topoRotulo(j), 185, 17), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(common::cp1252ToUtf8(x.Texto)));
+    p->setFont(f);
+    p->setPen(paletteQColor(achada ? 12 : 0));
+    p->drawText(QRect(kEsquerdaRotulo, topoRotulo(j), 185, 17), Qt::AlignLeft | Qt::AlignTop,
+                QString::fromStdString(common::cp1252ToUtf8(x.Texto)));
   }
 }
 

@@ -25,6 +25,10 @@ inline constexpr int kAlturaPainel = 331;
 // the same pixels on every machine.
 QImage novaSuperficie(int largura = kLarguraSuperficie, int altura = kAlturaSuperficie);
 void limparSuperficie(QImage& img);
+// The board's surface before any game, made once: a new or cleared board shares it until it
+// first draws on it (QImage copies its pixels then), so another thread can make it while the
+// window is being built.
+const QImage& superficieVazia();
 
 void ExibirCPComum(QImage& img, const Estado& e);
 void ExibirCPBotoes(QImage& img, const Estado& e);

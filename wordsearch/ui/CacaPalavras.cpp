@@ -160,6 +160,7 @@ void CacaPalavras::aplicarCursores() { painel_->image1()->setCursor(QCursor(QPix
 void CacaPalavras::anteciparDesenhos() {
   common::carregarFormatosDeImagem();
   imagemCaderno();
+  superficieVazia();
 }
 
 CacaPalavras::~CacaPalavras() {

@@ -48,8 +48,8 @@ class CacaPalavras : public QMainWindow {
   // The page corner's hand cursor, once the window has painted: cursors load the cursor theme.
   void aplicarCursores();
   // What the window's first picture needs that another thread can do while the window is
-  // made: the notebook's drawing and the image plugins of the widgets. Needs the
-  // QApplication, and the font configuration loaded.
+  // made: the notebook's drawing, the empty board and the image plugins of the widgets.
+  // Needs the QApplication, and the font configuration loaded.
   static void anteciparDesenhos();
   CriarNovo* criarNovo() const;
   EditarPalavras* editarPalavras() const;
